@@ -48,6 +48,7 @@ REGISTER(MultiDifficultySelectPresenter);
 REGISTER(MultiMedleyDifficultySelectPresenter, _isRandomLabels);
 
 Task<> MultiDifficultySelectPresenterBase::InitializeAsync(Array<int> musicIds, DateTime deadline) {
+  StopUnlessInRoom();
   _backButtonModule->SetButtonActive(false);
   _menuButtonModule->Disable();
   _raidBoss = _holder->GetRaidBossMaster();

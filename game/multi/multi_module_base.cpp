@@ -35,6 +35,10 @@ std::string MultiModuleBase::RoomTitle() const {
   return _holder->Master ? std::string(_holder->Master->Name) : std::string();
 }
 
+void MultiModuleBase::StopUnlessInRoom() const {
+  if (!_holder->Master) throw OperationCanceled();
+}
+
 void MultiDeadLineTimer::Initialize(DateTime deadline) {
   const auto secondsLeft = [deadline] {
     return static_cast<int>(std::ceil((deadline - DateTimeHelper::Now()).TotalSeconds()));

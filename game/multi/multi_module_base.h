@@ -24,6 +24,10 @@ class MultiModuleBase : public StandardSceneBase {
   BackgroundModule::Mode BackgroundMode() const override { return BackgroundModule::Mode::Live; }
   /// The room's own name, or its raid boss's.
   std::string RoomTitle() const;
+  /// Ends the opening of a scene of the song pick whose room was left before the change to it began, as when the game
+  /// went back to the title while the roulette still played: its holder is then a fresh one, of no room, and the
+  /// change leaves the player where the leave took them.
+  void StopUnlessInRoom() const;
 
   Module<MultiConnectionHolderModule> _holder;
   Module<StampModule> _stampModule;

@@ -86,6 +86,7 @@ bool MultiMusicRoulettePresenter::IsAllRandom() const {
 }
 
 Task<> MultiMusicRoulettePresenter::InitializeAsync(Array<MultiLiveSelectMusicInfo> musicInfos, DateTime deadline) {
+  StopUnlessInRoom();
   _backButtonModule->SetButtonActive(false);
   _menuButtonModule->Disable();
   SetTitle(RoomTitle(), GameText::MusicSelect);

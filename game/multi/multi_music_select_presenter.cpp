@@ -109,6 +109,7 @@ void MultiMusicSelectWindowView::OnSelectChart(const Ref<ChartModel>& model) {
 bool MultiMusicSelectPresenter::IsMedley() const { return _holder->Master->Type == LiveType::Medley; }
 
 Task<> MultiMusicSelectPresenter::InitializeAsync(DateTime deadline) {
+  StopUnlessInRoom();
   SetTitle(RoomTitle(), GameText::MusicSelect);
   _backButtonModule->SetButtonActive(false);
   _menuButtonModule->Disable();

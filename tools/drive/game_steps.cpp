@@ -1,6 +1,7 @@
 #include "game/app/links/custom_href_command.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/modules/tips_save_data.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/events/rave/event_rave_save_data.h"
 #include "game/home/home_presenter.h"
@@ -167,6 +168,13 @@ const StepDefinition open("open LINK", "follows an in-text link, such as scene:H
                             Game::CustomHrefCommand::Execute(step.Text(0));
                             driver.RunFrame();
                           });
+const StepDefinition toTitle("to-title",
+                             "leaves for the title at once, as the title button of a failed call's notice does, "
+                             "whatever the screen is in the middle of",
+                             [](Driver& driver, const Step&) {
+                               Game::ReturnToTitle();
+                               driver.RunFrame();
+                             });
 const StepDefinition start("start [tips=1]",
                            "from the launch or the title into the game, agreeing and downloading on the way",
                            &LeaveTitle);
