@@ -4,7 +4,6 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/live.h"
-#include "game/app/links/routes/story.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/tutorial/tutorial_manager.h"

@@ -1,6 +1,4 @@
-#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/home.h"
-#include "game/app/links/routes/multi.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/save_data/recommend_save_data.h"
 #include "game/app/sound/sound_player.h"
