@@ -52,7 +52,9 @@ void LiveStartInfo::SetChartIds(Array<int>) { throw InvalidOperationError("Chart
 
 int LiveStartInfo::EventAggregationId() const { return Mode().EventAggregationId(*this); }
 
-void LiveStartInfo::SetEventAggregationId(int) { throw InvalidOperationError("集計はライブのモードが決めます"); }
+void LiveStartInfo::SetEventAggregationId(int) {
+  throw InvalidOperationError("SetlistMaster か RaidBossMaster を使ってください");
+}
 
 Ref<Club> LiveStartInfo::Club() {
   if (!_club) _club = Mode().Stage(*this);
