@@ -99,13 +99,25 @@ std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjectio
 }  // namespace
 
 void UnchangedCells::Ready(Vector2Int size) {
-  if (!GraphicsDevice::Get().KeepsTargetsForTheTurn()) _turned = nullptr;
+  if (!GraphicsDevice::Get().KeepsTargetsForTheTurn()) {
+    _turned = nullptr;
+    _turnedCells = {};
+  }
   if (_pixels && _pixels->Size() == ToVector2(size)) return;
+  // The looks of the cells go with the pixels that show them: a screen that takes another shape and comes back, with
+  // no frame planned between, finds new pixels that show none of them.
+  Cells cells{_size, std::move(_kept), std::move(_last)};
   if (_turned && _turned->Size() == ToVector2(size)) {
     std::swap(_pixels, _turned);
-    return;
+    std::swap(cells, _turnedCells);
+  } else {
+    _turned = std::exchange(_pixels, New<RenderTexture>(size.x, size.y));
+    _turnedCells = std::exchange(cells, {});
   }
-  _turned = std::exchange(_pixels, New<RenderTexture>(size.x, size.y));
+  _size = cells.Size;
+  _columns = (_size.x + Side - 1) / Side;
+  _kept = std::move(cells.Kept);
+  _last = std::move(cells.Last);
 }
 
 uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& shade) {

@@ -71,8 +71,14 @@ class UnchangedCells {
   /// Each cell's look in the last frame.
   std::vector<uint64_t> _last;
   Ref<RenderTexture> _pixels;
-  /// The pixels of the screen's other shape, while a screen that has turned may turn back.
+  /// The pixels of the screen's other shape, while a screen that has turned may turn back, and their cells' looks.
   Ref<RenderTexture> _turned;
+  struct Cells {
+    Vector2Int Size;
+    std::vector<uint64_t> Kept;
+    std::vector<uint64_t> Last;
+  };
+  Cells _turnedCells;
   std::vector<RectInt> _reused;
   std::vector<RectInt> _drawn;
 };

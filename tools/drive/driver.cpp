@@ -165,10 +165,11 @@ std::filesystem::path Driver::Shoot(const std::string& name) const {
 std::string Driver::ShownAmiss(const std::string& name) const {
   // A window's shots are drawn by its own frames' means already.
   if (!Rendering::DrawsEveryFrame() || Application::HasWindow()) return "";
-  const std::string amiss = DescribeAmiss(Rendering::Shown(), Rendering::CaptureAnew());
+  const Bitmap anew = Rendering::CaptureAnew();
+  const std::string amiss = DescribeAmiss(Rendering::Shown(), anew);
   if (!amiss.empty()) {
     const auto path = OutputPath(name + ".anew", ".png");
-    Rendering::CaptureToFile(path.string());
+    WriteFileAtomically(path.string(), anew.EncodePng());
     return amiss + " (drawn anew: " + path.string() + ")";
   }
   return amiss;

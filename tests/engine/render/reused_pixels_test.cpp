@@ -580,6 +580,50 @@ TEST_F(Drawing, UnderAVeilThatFadesTheCellsThatLookAsInTheLastFrameAreCopiedFrom
   device.SetReusesUnchangedCells(reuses);
 }
 
+TEST_F(Drawing, CellsKeptUnderAVeilOrOverAllTheScreenAreCopiedAfterItHasTakenOtherShapesOnlyIfTheyStillHoldThem) {
+  // A window that takes other shapes in turn, none of them the first one turned, leaves the kept pixels of the first
+  // for new ones, in frames that plan no cells of the kind: with no veil for those below one, and with a blur over a
+  // part, which reads what lies around it, for the screen's own.
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  const std::pair<const char*, bool> cases[] = {{"under a veil", true}, {"over all the screen", false}};
+  for (const auto& [name, isVeiled] : cases) {
+    SCOPED_TRACE(name);
+    Screen::SetNativeSize({400, 400});
+    const auto root = ShowOnCanvas(
+        "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='190' x='-60' y='60' color='#203040' "
+        "radius='12'/><Image name='Veil' color='#10204000'/><Image name='Blur' size='60' material='UI/Blur'/>");
+    const auto veil = Find<Image>("Veil");
+    const auto blur = Find<Image>("Blur")->GetGameObject();
+    blur->SetActive(false);
+    const auto show = [&](int frames) {
+      for (int frame = 0; frame < frames; ++frame) {
+        veil->SetColor(Color{0.1f, 0.2f, 0.3f, 0.1f + 0.05f * static_cast<float>(frame % 10)});
+        RunFrames();
+        Rendering::Rasterize();
+      }
+    };
+    veil->GetGameObject()->SetActive(isVeiled);
+    show(4);
+    veil->GetGameObject()->SetActive(false);
+    blur->SetActive(!isVeiled);
+    for (const Vector2Int shape : {Vector2Int{300, 200}, Vector2Int{360, 240}}) {
+      Screen::SetNativeSize(shape);
+      show(3);
+    }
+    Screen::SetNativeSize({400, 400});
+    veil->GetGameObject()->SetActive(isVeiled);
+    blur->SetActive(false);
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE(frame);
+      show(1);
+      EXPECT_EQ(DifferingWhenReused(), 0);
+    }
+    root->DestroyImmediately();
+  }
+  device.SetReusesUnchangedCells(reuses);
+}
+
 TEST_F(Drawing, APanelUnderSpotsThatChangeApartIsDrawnOnlyInTheCellsAroundThem) {
   Screen::SetNativeSize({400, 400});
   // A panel over most of the screen, and over it five spots far apart, each of which changes in every frame: cutting
