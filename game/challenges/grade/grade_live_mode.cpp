@@ -1,8 +1,10 @@
 #include "game/challenges/grade/grade_live_mode.h"
 
+#include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/missions.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player_songs.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/grade/grade_data.h"
@@ -14,6 +16,7 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
+#include "shared/services/call_bases.h"
 #include "shared/services/grade_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -57,7 +60,10 @@ class GradeLiveMode : public SoloLiveMode {
     GradeData::SaveDiscovery();
   }
 
-  /// Each chart's start is chained to the one before by the run's play id, which the server answers anew.
+  /// Each chart's start is chained to the one before by the run's play id, which the server answers anew. An id that
+  /// cannot be the run's next (none, negative, or the one before) is refused before the chart plays, since its finish
+  /// would be refused after it. The run keeps the id before, and the same start tapped again carries the same token,
+  /// since the server has moved its run on to this chart already and answers that start from its record.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
     const auto run = GradeData::Current();
     const auto request = New<GradeStartRequest>();
@@ -65,9 +71,16 @@ class GradeLiveMode : public SoloLiveMode {
     request->GradeId = _gradeMaster->Id;
     request->ChartId = info->ChartIds().First();
     request->DeckId = info->DeckId;
-    run->PlayId =
-        co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().StartAsync.Handling(TermEnded)(request));
-    co_return run->PlayId;
+    const std::string body(AsText(MessagePack::Serialize(request)));
+    const auto service =
+        WithHeaders(ApiClient::Create<IGradeService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(body)}});
+    const std::int64_t playId = co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(request));
+    if (playId <= 0 || playId == request->PlayId) {
+      co_await ErrorHandlingFilter::RefuseAnswerAsync("a graded run's play id");
+    }
+    info->UnreadStart.Read();
+    run->PlayId = playId;
+    co_return playId;
   }
 
   void OnPlayStarted(const LiveStartInfo&, const Ref<LiveModel>& model) const override {
