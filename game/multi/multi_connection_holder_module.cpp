@@ -160,6 +160,7 @@ Task<> MultiConnectionHolderModule::LeaveRefusedAsync(int status) {
   // A connection that is gone already has had its watcher say so.
   if (_room->IsClosed() || !_isConnecting) co_return;
   _isConnecting = false;
+  _hasLostRoom = true;
   _room->Close();
   InputBlockController::ForceRelease();
   co_await ShowApiErrorAsync(status);
@@ -295,6 +296,7 @@ Task<> MultiConnectionHolderModule::WaitDisconnectAsync(IMultiLiveHub client) {
     if (_liveState->IsLive) _onInterruptLive.OnNext();
     co_return;
   }
+  _hasLostRoom = true;
   InputBlockController::ForceRelease();
   co_await ShowMessageAsync(GameText::NetworkDisconnected);
   co_await BackSceneAsync();

@@ -77,6 +77,9 @@ class MultiConnectionHolderModule : public LiveRoomModule {
 
   bool IsBattle() const override;
   bool IsConnecting() const override { return _isConnecting; }
+  /// The room was lost, or refused the player, before its live: its notice leads back to the room select, and no
+  /// further screen of the song pick opens meanwhile.
+  bool HasLostRoom() const { return _hasLostRoom; }
   void SetConnecting(bool isConnecting) { _isConnecting = isConnecting; }
   Ref<MultiLiveHubReceiver> Receiver() const override { return _receiver; }
   Task<> SendFeverAvailableAsync() override { return Client().SendFeverAvailableAsync(); }
@@ -123,6 +126,7 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   /// The client in use: the room's, or the stand-in once the room is lost.
   Ref<HubConnection> _connection;
   bool _isConnecting = false;
+  bool _hasLostRoom = false;
   const MultiLiveState* _liveState = &MultiLiveState::Joined;
   Array<Ref<RoomUser>> _users;
   Map<UserId, Play> _playData;

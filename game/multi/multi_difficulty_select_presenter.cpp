@@ -61,6 +61,7 @@ Task<> MultiDifficultySelectPresenterBase::InitializeAsync(Array<int> musicIds, 
       .Forget();
   co_await _selector->InitializeAsync(
       MusicSelectSaveData::Load()->CreateDifficultySelectModels(musicIds.Where([](int id) { return id > 0; })), false);
+  StopUnlessInRoom();
   const bool isBattle = _holder->IsBattle();
   _preLiveModule->Initialize({.ForceAssistOff = _holder->Master->ForceAssistOff, .IsBattle = isBattle});
   _preLiveModule->OnRecovery().Subscribe(this, [this] { return RecoverVoltageAsync(); });
@@ -148,7 +149,8 @@ Task<> OpenLiveAsync(Ref<MultiConnectionHolderModule> holder, Ref<LiveStartInfo>
 }  // namespace
 
 Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusicIds) {
-  if (std::exchange(_isLiveStarting, true)) co_return;
+  // A room lost meanwhile has its notice up, which the live's start would take down, and which leads back.
+  if (_holder->HasLostRoom() || std::exchange(_isLiveStarting, true)) co_return;
   PopupRoot::DestroyAllPopups();
   Option::Discard();
   Option::Current()->ApplyVolumes();

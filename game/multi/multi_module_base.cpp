@@ -36,7 +36,7 @@ std::string MultiModuleBase::RoomTitle() const {
 }
 
 void MultiModuleBase::StopUnlessInRoom() const {
-  if (!_holder->Master) throw OperationCanceled();
+  if (!_holder->Master || _holder->HasLostRoom()) throw OperationCanceled();
 }
 
 void MultiDeadLineTimer::Initialize(DateTime deadline) {

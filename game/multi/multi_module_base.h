@@ -26,7 +26,8 @@ class MultiModuleBase : public StandardSceneBase {
   std::string RoomTitle() const;
   /// Ends the opening of a scene of the song pick whose room was left before the change to it began, as when the game
   /// went back to the title while the roulette still played: its holder is then a fresh one, of no room, and the
-  /// change leaves the player where the leave took them.
+  /// change leaves the player where the leave took them. So too for a room lost meanwhile, whose notice stays over the
+  /// screen before and leads back to the room select.
   void StopUnlessInRoom() const;
 
   Module<MultiConnectionHolderModule> _holder;
