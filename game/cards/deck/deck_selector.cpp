@@ -58,10 +58,13 @@ Task<> DeckSelector::ShowClubEffectAsync() {
 
 void DeckSelector::ShowCards(const Array<Ref<Card>>& cards) {
   _pageRow->SetActive(false);
+  // Cards of no deck of the player's bring none of the club items that a deck brings.
+  _clubItemListButton->SetActive(false);
   _deckView->ShowCards(cards);
 }
 
 void DeckSelector::ShowDeck(int deckId) {
+  _clubItemListButton->SetActive(true);
   Select(Data().IndexOf(deckId));
   _deckView->ShowDeck(Player::Cards().GetDeck(deckId));
 }

@@ -32,7 +32,8 @@ class DeckSelector : public MultiPageSelector<DeckSelectButton, int> {
   void Initialize(float gaugeMaximum, const Array<DeckPowerGauge::ScaleMark>& marks, Array<int> deckIds,
                   bool showEventParameterBonus, Ref<IParameterBonusMaster> otherBonus = nullptr);
   void ShowDeck(int deckId);
-  /// Shows cards that no page holds, such as a story live's unit, without the pages; the screen names them itself.
+  /// Shows cards that no page holds, such as a story live's unit, without the pages and without the club items that
+  /// only a deck brings; the screen names them itself.
   void ShowCards(const Array<Ref<Card>>& cards);
 
   const Ref<DeckView>& View() const { return _deckView; }
