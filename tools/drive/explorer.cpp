@@ -5,8 +5,12 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 #include "game/events/rave/deck/event_rave_deck_select.h"
+#include "game/live/live_mode.h"
+#include "game/live/live_result_data.h"
+#include "game/live/live_start_info.h"
 #include "game/live_result/frame/live_result_presenter_base.h"
 #include "game/ui/widgets/hold_button.h"
 #include "pumice/scene/scene_manager.h"
@@ -53,6 +57,13 @@ constexpr float Elsewhere = 0.1f;
 /// A way in that this many touches left where they were leads to no live, as the DJ simulator's 決定, which only picks
 /// the mix's next song.
 constexpr int TriesOfAWayThatStays = 3;
+
+/// The class of a live's mode without its namespaces, such as "RaidLiveMode".
+std::string ModeName(const Game::LiveMode& mode) {
+  const std::string name = Demangle(typeid(mode));
+  const size_t colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
+}
 
 float NoveltyOf(int tries) { return 1.0f / static_cast<float>((1 + tries) * (1 + tries)); }
 
@@ -110,15 +121,24 @@ void Explorer::Look() {
   } else {
     _sinceStart.Add(place);
   }
-  const bool isInLive = CurrentLive() != nullptr;
+  const auto live = CurrentLive();
+  const bool isInLive = live != nullptr;
   if (isInLive && popup.empty()) _lives.insert(place);
   if (isInLive && !_isInLive) {
     ++_livesPlayed;
     _choicesSinceLive = 0;
+    _mode = live->StartInfo() ? ModeName(live->StartInfo()->Mode()) : "";
+    ++_modes[_mode].Lives;
   }
   _isInLive = isInLive;
-  const bool isInResults = scene.As<Game::LiveResultPresenterBase>() != nullptr;
-  if (isInResults && !_isInResults) ++_resultsReached;
+  const auto results = scene.As<Game::LiveResultPresenterBase>();
+  const bool isInResults = results != nullptr;
+  if (isInResults && !_isInResults) {
+    ++_resultsReached;
+    const auto& data = results->Data();
+    // The results name the mode of their own live, which the monkey may not have seen begin.
+    ++_modes[data && data->LiveStartInfo ? ModeName(data->LiveStartInfo->Mode()) : _mode].Results;
+  }
   _isInResults = isInResults;
   if (_lastChosen) std::exchange(_lastChosen, nullptr)->LeadsTo = place;
 }
@@ -253,8 +273,11 @@ void Explorer::Forgive() {
 std::string Explorer::Report() const {
   Array<std::string> reached, missed;
   for (const std::string& name : _screens) (_reached.contains(name) ? reached : missed).Add(name);
-  return Format("reached {0}: {1}\nmissed {2}: {3}\nlives {4}, results {5}\n", reached.Count(), Join(" ", reached),
-                missed.Count(), Join(" ", missed), _livesPlayed, _resultsReached);
+  Array<std::string> modes;
+  for (const auto& [mode, count] : _modes) modes.Add(Format("{0} {1}/{2}", mode, count.Lives, count.Results));
+  return Format("lives and results by mode: {0}\nreached {1}: {2}\nmissed {3}: {4}\nlives {5}, results {6}\n",
+                Join(" ", modes), reached.Count(), Join(" ", reached), missed.Count(), Join(" ", missed), _livesPlayed,
+                _resultsReached);
 }
 
 }  // namespace Tools

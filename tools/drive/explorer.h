@@ -42,8 +42,8 @@ class Explorer {
   /// Counts a touch for each popup that is open, and names the one open longest with its count of touches. A popup
   /// that no touch closes may stay over every scene that the player goes on to, so the place alone would not show it.
   std::pair<std::string, int> CountTouchUnderPopups();
-  /// The classes of the scenes and popups that it has seen, and of those that it has not; and how many lives it
-  /// began and how often it came to their results.
+  /// The classes of the scenes and popups that it has seen, and of those that it has not; how many lives it
+  /// began and how often it came to their results; and so by the class of the lives' mode.
   std::string Report() const;
 
  private:
@@ -92,6 +92,14 @@ class Explorer {
   int _livesPlayed = 0;
   bool _isInResults = false;
   int _resultsReached = 0;
+  /// By the class of the live's mode, the lives begun and the results that followed them.
+  struct ModeCount {
+    int Lives = 0;
+    int Results = 0;
+  };
+  std::map<std::string, ModeCount> _modes;
+  /// The mode of the live last begun.
+  std::string _mode;
 };
 
 }  // namespace Tools
