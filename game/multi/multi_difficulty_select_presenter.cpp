@@ -106,8 +106,8 @@ Task<> MultiDifficultySelectPresenterBase::SendAsync() {
   if (!_holder->IsConnecting() || !_preLiveModule->StartButton()->IsInteractable() || _isSent) co_return;
   if (!_timer->IsComplete() && !_holder->IsBattle()) {
     if (!co_await _preLiveModule->ConfirmStartAsync(true)) co_return;
-    // The deadline's own send has gone out meanwhile.
-    if (_timer->IsComplete() || _isSent) co_return;
+    // The deadline's own send has gone out meanwhile, or the room has been lost.
+    if (_timer->IsComplete() || _isSent || !_holder->IsConnecting()) co_return;
   }
   _isSent = true;
   _selector->DisableChange();

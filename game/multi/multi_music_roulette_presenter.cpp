@@ -100,6 +100,7 @@ Task<> MultiMusicRoulettePresenter::InitializeAsync(Array<MultiLiveSelectMusicIn
   _results = Array<std::optional<MultiLiveSelectMusicInfo>>::Repeat(std::nullopt, users.Count());
   _decideMusic = MusicMaster::Get(musicInfos.First().MusicId);
   _decideMusicEncKey = co_await _decideMusic->GetEncryptKeyAsync();
+  StopUnlessInRoom();
 
   for (int i = 0; i < _cells.Count(); ++i) {
     if (i < users.Count()) {

@@ -182,7 +182,8 @@ Task<> MultiMusicSelectPresenter::FinishOpenAsync() {
 }
 
 void MultiMusicSelectPresenter::HandOver(const MultiLiveHubReceiver::DifficultySelectStart& start) {
-  if (std::exchange(_isHandedOver, true)) return;
+  // A room lost meanwhile has its notice up, which leads back; the next scene would not open for it.
+  if (_holder->HasLostRoom() || std::exchange(_isHandedOver, true)) return;
   const auto& [musicInfos, finishTime, candidates] = start;
   PopupRoot::DestroyAllPopups();
   _musicSelectWindow->HideWaitMessage();

@@ -188,19 +188,25 @@ void PrivateMultiMatchingPresenter::CopyKey() {
 
 Task<> PrivateMultiMatchingPresenter::ShareAsync() {
   if (!_holder->IsRoomOwner()) co_return;
-  const auto& room = *_holder->PrivateRoomInfo;
-  const std::string query = DeepLinkManager::CreateQueryString(DeepLinkTarget::PrivateRoom, room.Key);
+  const Ref<Shared::PrivateRoomInfo> room = _holder->PrivateRoomInfo;
+  const Ref<MultiRoomMaster> kind = _holder->Master;
+  const std::string query = DeepLinkManager::CreateQueryString(DeepLinkTarget::PrivateRoom, room->Key);
   // Downloads are kept enciphered; the invitation carries a plain copy of the banner.
   std::string imagePath;
-  const auto banner = co_await LoadMasterTexture(_holder->Master->GetTexturePath()).Settled();
+  // A room that the player has left, or lost, while its banner loaded or its link was made is no room to invite anyone
+  // to: the leave's scene change may still be under way then, with the room's screen and connection not yet gone.
+  const auto isStaying = [this] { return !IsDestroyed() && _holder->IsConnecting() && !SceneManager::IsLoading(); };
+  const auto banner = co_await LoadMasterTexture(kind->GetTexturePath()).Settled();
+  if (!isStaying()) co_return;
   if (banner.IsSucceeded() && banner.Result()) {
     imagePath = Pumice::ToPath(Pumice::ApplicationPathType::PersistentData) + "/share/private_room_banner.png";
     SaveFile(banner.Result(), imagePath);
   }
-  SocialConnectorHelper::ShareWithScreenshotAsync(GameText::SharePrivateRoom, query, imagePath,
-                                                  Player::Profile().Nickname(), std::string(room.Comment),
-                                                  std::string(_holder->Master->Description))
-      .Forget();
+  const std::string text = co_await WhileAlive(
+      SocialConnectorHelper::GetShareTextAsync(GameText::SharePrivateRoom, query, Player::Profile().Nickname(),
+                                               std::string(room->Comment), std::string(kind->Description)));
+  if (!isStaying()) co_return;
+  co_await SocialConnectorHelper::OpenSheetAsync(Task<std::string>::FromResult(text), imagePath);
 }
 
 void PrivateMultiMatchingPresenter::OpenRoom() {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
 #include "engine/device/incoming_links.h"
@@ -69,6 +70,21 @@ const StepDefinition shared("shared TEXT [picture=NAME] [page=TEXT]",
   const auto copy = driver.OutputPath(name->Text, ".png");
   std::filesystem::create_directories(copy.parent_path());
   std::filesystem::copy_file(picture, copy, std::filesystem::copy_options::overwrite_existing);
+});
+
+const StepDefinition shares("shares COUNT [by=PLAYER]",
+                            "the share sheet has been handed COUNT things in all since the device was new, such as "
+                            "none after a share that the player walked away from; by= another player's",
+                            [](Driver& driver, const Step& step) {
+  const auto count = TryParseInt(step.Text(0));
+  if (!count || *count < 0) throw StepFailure("shares takes a count: " + step.Text(0));
+  const std::string root = SharerRoot(step);
+  driver.WaitOut(
+      [&]() -> std::string {
+        const int handed = Outbox::Read("share", root).Count();
+        return handed == *count ? "" : Format("the share sheet has been handed {0}", handed);
+      },
+      TimeoutOf(step));
 });
 
 const StepDefinition followShared("follow-shared [by=PLAYER]",

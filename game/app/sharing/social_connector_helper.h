@@ -30,9 +30,12 @@ class SocialConnectorHelper {
     return OpenSheetAsync(GetShareTextAsync(text, query, arguments...), imagePath);
   }
 
+  /// Hands `text` to the share sheet once it is made, with the picture at `imagePath`, the screen's when that is empty,
+  /// or none without one. A caller that must not share once its own screen has gone makes the text first.
+  static Task<> OpenSheetAsync(Task<std::string> text, std::optional<std::string> imagePath);
+
  private:
   static Task<std::string> GetLinkTextAsync(std::string query);
-  static Task<> OpenSheetAsync(Task<std::string> text, std::optional<std::string> imagePath);
 };
 
 }  // namespace Game
