@@ -34,6 +34,16 @@ struct EventHubParts {
   Ref<RawImage> MultiCaption;
 };
 
+/// A line of the results' event points that multiplies the points counted so far.
+struct EventPointBonus {
+  /// What the line is labelled.
+  std::string Label;
+  /// What the line counts up to, in percent, as the player reads it beside the label.
+  int Percent = 0;
+  /// What the points so far are multiplied by, in thousandths: 1000 keeps them as they are.
+  int Rate = 1000;
+};
+
 /// The cards that an event favours in the deck on its own terms, in place of its specific bonus.
 struct EventDeckBonusCards {
   Array<int> CharacterIds;
@@ -83,11 +93,11 @@ class EventKind {
   virtual const std::type_info* ResultRecord() const { return nullptr; }
   /// Loads the type's own result into the event page of the results and plays it through.
   virtual Task<> PlayResultAsync(const LiveResultEventParts& parts) const;
-  /// Whether the event's results follow every live that counts for the event, or only a live whose mode recorded a
-  /// song for it (`ResultRules::ShowsRecording`).
+  /// Whether the event's results follow every live that counts for the event, or only a live whose mode played for
+  /// them (`ResultRules::PlaysForEventResult`).
   virtual bool ShowsResultOfEveryLive() const { return true; }
-  /// The rate in thousandths that the event's bonus time multiplies a live's points by; none without a bonus time.
-  virtual std::optional<int> BonusTimePointRate(int eventId) const { return std::nullopt; }
+  /// The line that the event's bonus time adds to the points of a live played in it; none without a bonus time.
+  virtual std::optional<EventPointBonus> BonusTimePointBonus(int eventId) const { return std::nullopt; }
   /// Whether a live that starts at `start` counts as played in the type's bonus time.
   virtual bool IsBonusTimeAt(DateTime start) const { return false; }
 

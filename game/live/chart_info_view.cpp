@@ -2,7 +2,6 @@
 
 #include "game/live/live_mode.h"
 #include "game/live/live_start_info.h"
-#include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -21,8 +20,7 @@ void ChartInfoView::SetData(const LiveStartInfo& startInfo) {
 
   if (run) {
     _mode->SetText("GRADE");
-    const GradeMusicListMaster& grade = *run->Grade;
-    return ShowSet(grade.Name, grade.Charts.Select([](int id) { return ChartMaster::Get(id); }));
+    return ShowSet(run->Title, run->Charts);
   }
   if (isSet) return ShowSet(startInfo.GetMusicInfo().first, startInfo.ChartMasters());
 

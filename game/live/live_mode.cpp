@@ -92,6 +92,10 @@ bool LiveMode::EndsRun(const LiveStartInfo&) const { return false; }
 
 std::optional<RunSummary> LiveMode::Run(const LiveStartInfo&) const { return std::nullopt; }
 
+Task<> LiveMode::ShowRunDetailAsync(ScoreViewType) const { co_return; }
+
+std::optional<ResultShare> LiveMode::Share(const LiveResultData&) const { return std::nullopt; }
+
 Task<> LiveMode::OnScoreShownAsync(Ref<LiveResultData>) const { co_return; }
 
 Task<> LiveMode::OnExperienceShownAsync(Ref<LiveResultData>) const { co_return; }

@@ -8,6 +8,7 @@
 #include "engine/async/task.h"
 #include "engine/core/map.h"
 #include "game/masters/fwd.h"
+#include "game/masters/text/defined_game_text_type.h"
 #include "game/prelude.h"
 #include "shared/enums/live_enums.h"
 #include "shared/enums/music_enums.h"
@@ -115,14 +116,22 @@ struct LiveRules {
 
 /// A run of lives played one after another on one life, as the live and the results of its last show it whole.
 struct RunSummary {
-  /// The grade that the run plays: its name and its charts.
-  Ref<GradeMusicListMaster> Grade;
+  /// The run's name, as the banner and the results' chart list show it.
+  std::string Title;
+  /// Every chart of the run, in the order played.
+  Array<Ref<ChartMaster>> Charts;
+  /// By chart: the chart is still a secret, whose song the list hides, as the player has never reached it.
+  Array<bool> AreSecret;
   /// The index of the run's live being played, or played last.
   int Current = 0;
   /// Some life was left at the end of the last live.
   bool Survived = false;
-  /// The index of the furthest live that the player has ever reached in this grade.
-  int Discovered = 0;
+};
+
+/// What the results' share button posts: a template of the game's texts, filled with the subject.
+struct ResultShare {
+  DefinedGameTextType Template;
+  std::string Subject;
 };
 
 /// What a mode's results show and leave out. Each field holds the ordinary solo live's value.
@@ -152,9 +161,11 @@ struct ResultRules {
   bool SkipsExperience = false;
   /// The event's results show the bonus points beside the base ones.
   bool ShowsPointBonus = true;
-  /// The live recorded a song for its event, whose results say where the recording will be played; an event whose
-  /// lives only its recordings count shows no results for the others.
-  bool ShowsRecording = false;
+  /// A set of songs may be saved from the results into one of the player's booth sets.
+  bool OffersSavingSet = true;
+  /// The live was played for its event's own result: an event whose results follow only such lives
+  /// (`EventKind::ShowsResultOfEveryLive`) shows none after the others, and its result module shows this one's.
+  bool PlaysForEventResult = false;
   /// The template of a panel of the mode's own (`LiveResultModeEventPanel`) that the event's results show in place of
   /// the event's points and the rewards they reached; none for those.
   std::string EventPanel;
@@ -232,6 +243,11 @@ class LiveMode : public RefCounted {
   virtual bool EndsRun(const LiveStartInfo& info) const;
   /// The run that the live is part of, when it is one of a run of lives.
   virtual std::optional<RunSummary> Run(const LiveStartInfo& info) const;
+  /// The score scene's detail of a run that the live ended, each of its lives with its scores of `type`; nothing for
+  /// a mode without one.
+  virtual Task<> ShowRunDetailAsync(ScoreViewType type) const;
+  /// What the results share, when the mode names its live itself; none for the ordinary share of the song or the set.
+  virtual std::optional<ResultShare> Share(const LiveResultData& data) const;
   /// The score scene has shown its panels.
   virtual Task<> OnScoreShownAsync(Ref<LiveResultData> data) const;
   /// The experience scene has shown its gauges.

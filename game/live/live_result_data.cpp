@@ -121,10 +121,6 @@ Ref<LiveResultData> LiveResultData::CreateMock() {
   return data;
 }
 
-bool LiveResultData::IsMyDJBoothMedley() const {
-  return LiveStartInfo->DJBoothData && Player::IsMe(LiveStartInfo->DJBoothData->UserIdx);
-}
-
 bool LiveResultData::IsCleared() const { return LiveModel->ClearRank() != ClearRank::NotClear; }
 
 ComboRank LiveResultData::ComboRank() const {
@@ -133,7 +129,7 @@ ComboRank LiveResultData::ComboRank() const {
                     : LiveCalculator::GetComboRank(combo, LiveModel->FirstChart()->Master, LiveStartInfo->IsSimpleMode);
 }
 
-bool LiveResultData::IsGradeEnd() const { return LiveStartInfo->Mode().EndsRun(*LiveStartInfo); }
+bool LiveResultData::EndsRun() const { return LiveStartInfo->Mode().EndsRun(*LiveStartInfo); }
 
 void LiveResultData::RememberPlayer() {
   const Ref<ChartMaster> chart = LiveModel->FirstChart()->Master;

@@ -28,9 +28,8 @@ class LiveResultData : public RefCounted {
   static Ref<LiveResultData> CreateMock();
 
   bool IsMedley() const { return LiveModel->Charts().Count() > 1; }
-  bool IsMyDJBoothMedley() const;
-  /// The live was the last of a graded run.
-  bool IsGradeEnd() const;
+  /// The live was the last of a run of lives, whose results show the whole run (`LiveMode::Run`).
+  bool EndsRun() const;
 
   Ref<Game::LiveStartInfo> LiveStartInfo;
   Ref<Game::LiveModel> LiveModel;

@@ -8,12 +8,15 @@
 #include "game/app/player_songs.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/grade/grade_data.h"
+#include "game/challenges/grade/grade_live_result_detail_popup.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
 #include "game/masters/challenges/grade_masters.h"
+#include "game/masters/music/chart_master.h"
+#include "game/masters/text/challenges_grade_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
 #include "shared/services/call_bases.h"
@@ -110,11 +113,27 @@ class GradeLiveMode : public SoloLiveMode {
   }
 
   bool EndsRun(const LiveStartInfo&) const override { return GradeData::IsEnd(); }
+  /// The grade's charts, of which a hidden one stays a secret until the player has reached it once.
   std::optional<RunSummary> Run(const LiveStartInfo&) const override {
     const auto run = GradeData::Current();
-    const int discovered = run->GradeMaster ? GradeSaveData::Current()->GetDiscovered(run->GradeMaster->Id) : 0;
-    return RunSummary{
-        .Grade = run->GradeMaster, .Current = run->MusicCount, .Survived = run->Life > 0, .Discovered = discovered};
+    RunSummary summary{.Current = run->MusicCount, .Survived = run->Life > 0};
+    const Ref<GradeMusicListMaster> grade = run->GradeMaster;
+    if (!grade) return summary;
+    // The furthest chart that the player has ever reached in the grade.
+    const int unlockedCount = GradeSaveData::Current()->GetDiscovered(grade->Id);
+    summary.Title = grade->Name;
+    summary.Charts = grade->Charts.Select([](int id) { return ChartMaster::Get(id); });
+    summary.AreSecret = summary.Charts.SelectIndexed([&](const Ref<ChartMaster>&, int index) {
+      return GradeLiveResultDetailPopup::IsSecret(*grade, index, unlockedCount);
+    });
+    return summary;
+  }
+  /// Every chart of the run just ended, with the scores of those played.
+  Task<> ShowRunDetailAsync(ScoreViewType type) const override { return Routes::GradeResultDetail.OpenAsync(type); }
+  /// A run that is over is shared under the grade's name.
+  std::optional<ResultShare> Share(const LiveResultData& data) const override {
+    if (data.IsMedley() || !GradeData::IsEnd()) return std::nullopt;
+    return ResultShare{GameText::ShareGradeResult, "[GRADE]" + GradeData::Current()->GradeMaster->Name};
   }
   bool EndsAtScore(const LiveResultData&) const override { return GradeData::IsEnd(); }
 

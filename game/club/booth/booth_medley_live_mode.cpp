@@ -5,6 +5,7 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/player.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/medley_live_mode.h"
@@ -46,6 +47,8 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
   bool IsSharedSetList() const { return _play == BoothMedleyPlay::SharedSetList; }
   /// One of the player's own booth medleys, played from the list where it is edited.
   bool IsEditingMedley() const { return _play == BoothMedleyPlay::Editing; }
+  /// A set of the player's own booth, which its results do not offer to save again.
+  bool IsMyDJBoothMedley() const { return Player::IsMe(_club->Profile->Id); }
 
   /// The start of the set: its title and the owner, the owner's stage, and the way back to the club.
   void SetDJBoothData(LiveStartInfo& info) const {
@@ -63,7 +66,9 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
 
   /// A set of one song ends as a song does.
   ResultRules Results(const LiveStartInfo& info) const override {
-    return info.IsMedley() ? MedleyLiveMode::Results(info) : SoloLiveMode::Results(info);
+    ResultRules rules = info.IsMedley() ? MedleyLiveMode::Results(info) : SoloLiveMode::Results(info);
+    rules.OffersSavingSet = !IsMyDJBoothMedley();
+    return rules;
   }
 
   bool LeavesItsOwnWay(const LiveStartInfo&) const override { return GoToOthersDjBoothOndemand(); }

@@ -20,7 +20,6 @@
 #include "game/masters/items/stock_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_slot_texts.h"
-#include "game/masters/text/live_result_texts.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"

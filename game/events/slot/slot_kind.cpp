@@ -4,6 +4,7 @@
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/slot_masters.h"
+#include "game/masters/text/events_slot_texts.h"
 #include "shared/logic/event_slot.h"
 
 namespace Game {
@@ -14,9 +15,13 @@ const bool registered = EventKind::Register(std::make_unique<SlotEventKind>());
 
 }  // namespace
 
-std::optional<int> SlotEventKind::BonusTimePointRate(int eventId) const {
+/// The rate of the bonus time's step that the extensions made so far have reached, with the event's own bonus.
+std::optional<EventPointBonus> SlotEventKind::BonusTimePointBonus(int eventId) const {
   const auto step = EventSlot::GetSlotBonusTimeMaster(eventId, SlotAutoSaveData::Load()->BonusTimeExtendCount);
-  return SlotBonusTimeMaster::GetEventPointRate(step, SlotSpecificBonusMaster::GetOrDefault(eventId), true);
+  const int rate = SlotBonusTimeMaster::GetEventPointRate(step, SlotSpecificBonusMaster::GetOrDefault(eventId), true);
+  return EventPointBonus{.Label = GameText::SlotBonusTime,
+                         .Percent = SlotBonusTimeMaster::ConvertEventPointRawRateToPercentageRate(rate),
+                         .Rate = rate};
 }
 
 bool SlotEventKind::IsBonusTimeAt(DateTime start) const { return SlotAutoSaveData::Load()->BonusTimeEndDate() > start; }

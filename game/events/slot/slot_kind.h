@@ -14,7 +14,7 @@ class SlotEventKind final : public EventKind {
   bool KeepsTopModuleAllTerm() const override { return true; }
   const std::type_info* ResultRecord() const override;
   Task<> PlayResultAsync(const LiveResultEventParts& parts) const override;
-  std::optional<int> BonusTimePointRate(int eventId) const override;
+  std::optional<EventPointBonus> BonusTimePointBonus(int eventId) const override;
   bool IsBonusTimeAt(DateTime start) const override;
   /// An extension of the bonus time that has just ended, once.
   Task<> OfferOnHomeAsync(Ref<EventMaster> event) const override;

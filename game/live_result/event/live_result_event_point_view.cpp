@@ -8,21 +8,19 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/character_master.h"
 #include "game/masters/events/event_bonus_masters.h"
-#include "game/masters/events/slot_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
-#include "game/masters/text/live_result_texts.h"
 #include "game/ui/card/card_marks.h"
 #include "game/ui/card/score_icons.h"
 #include "pumice/adv/adv_folder_path.h"
 #include "shared/objects/deck.h"
-#include "shared/services/event_slot_service.h"
 
 namespace Game {
 namespace {
 
 constexpr float PercentSeconds = 0.3f;
 constexpr float PulseScale = 1.2f;
-constexpr float NormalSlotRate = 1000;
+/// A bonus's rate that leaves the points as they are, its rates being in thousandths.
+constexpr float UnchangedRate = 1000;
 constexpr Color Unmatched = {0.5f, 0.5f, 0.5f, 1};
 
 /// A line's rank counts from 1 for D; 0 is a line without one.
@@ -71,8 +69,8 @@ Task<> LiveResultEventPointView::AnimateAsync(Ref<EventResponse> response, Ref<L
   if (bonus) co_await AddCardBonusesAsync(bonus, members, response->ParameterBonusPoint, duration);
   if (result->BoostMultiplier >= 2) co_await AddBoostAsync(result->BoostMultiplier, duration);
   if (showBonus && isActiveSlotBonus && response->EventData) {
-    const auto rate = EventKind::OfRecord(*response->EventData).BonusTimePointRate(response->EventId);
-    if (rate) co_await AddSlotBonusAsync(*rate, duration);
+    const auto line = EventKind::OfRecord(*response->EventData).BonusTimePointBonus(response->EventId);
+    if (line) co_await AddBonusTimeAsync(*line, duration);
   }
 }
 
@@ -126,14 +124,13 @@ Task<> LiveResultEventPointView::AddBoostAsync(int multiplier, float duration) {
   return AnimateTotalPointAsync(std::int64_t{_currentTotalPoint} * (multiplier - 1), duration);
 }
 
-Task<> LiveResultEventPointView::AddSlotBonusAsync(int rate, float duration) {
-  _detailBonusView->Render(GameText::SlotBonusTime);
+Task<> LiveResultEventPointView::AddBonusTimeAsync(EventPointBonus bonus, float duration) {
+  _detailBonusView->Render(bonus.Label);
   co_await _detailBonusView->ShowAsync(duration);
-  _detailBonusView
-      ->AnimatePointAsync(SlotBonusTimeMaster::ConvertEventPointRawRateToPercentageRate(rate), 0, "+", "%", duration)
-      .Forget();
+  _detailBonusView->AnimatePointAsync(bonus.Percent, 0, "+", "%", duration).Forget();
 
-  const int boosted = FloorToInt(static_cast<float>(rate) / NormalSlotRate * static_cast<float>(_currentTotalPoint));
+  const int boosted =
+      FloorToInt(static_cast<float>(bonus.Rate) / UnchangedRate * static_cast<float>(_currentTotalPoint));
   co_await AnimateTotalPointAsync(std::abs(boosted - _currentTotalPoint), duration);
 }
 

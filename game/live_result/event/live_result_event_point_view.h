@@ -7,6 +7,8 @@
 
 namespace Game {
 
+struct EventPointBonus;
+
 /// `<EventPointLine>`: a label and a number that counts up.
 class LiveResultEventPointDetailView : public Component {
   COMPONENT(LiveResultEventPointDetailView, Component);
@@ -28,7 +30,8 @@ class LiveResultEventPointView : public LiveResultAnimationPanelBase {
   COMPONENT(LiveResultEventPointView, LiveResultAnimationPanelBase);
 
  public:
-  /// `duration` is that of each line.
+  /// `duration` is that of each line. With `isActiveSlotBonus` the live was played in a bonus time, whose line the
+  /// event's kind gives (`EventKind::BonusTimePointBonus`).
   Task<> AnimateAsync(Ref<EventResponse> response, Ref<LiveResult> result, bool showBonus, float duration,
                       bool isActiveSlotBonus);
   Task<> ShowAndAnimateAsync(Ref<LiveResultEventPointDetailView> line, int point, float duration);
@@ -39,8 +42,7 @@ class LiveResultEventPointView : public LiveResultAnimationPanelBase {
   Task<> AddCardBonusesAsync(Ref<EventSpecificBonusMaster> bonus, Array<Ref<Card>> members, int parameterBonusPoint,
                              float duration);
   Task<> AddBoostAsync(int multiplier, float duration);
-  /// `rate` in thousandths of the points.
-  Task<> AddSlotBonusAsync(int rate, float duration);
+  Task<> AddBonusTimeAsync(EventPointBonus bonus, float duration);
 
   Ref<LiveResultEventPointDetailView> _totalPointView;
   Array<Ref<LiveResultEventPointDetailView>> _detailViews;

@@ -70,11 +70,11 @@ Task<> LiveResultExpPresenter::PresentAsync() {
 }
 
 void LiveResultExpPresenter::ShowButtons() {
-  // The event's results follow, unless its kind shows them only after a recording and this live recorded nothing.
+  // The event's results follow, unless its kind shows them only after the lives played for them and this was another.
   const auto event = _data->LiveResult->EventData.FirstOrDefault();
   const LiveStartInfo& info = *_data->LiveStartInfo;
-  if (!event ||
-      (!EventKind::OfRecord(*event->EventData).ShowsResultOfEveryLive() && !info.Mode().Results(info).ShowsRecording)) {
+  if (!event || (!EventKind::OfRecord(*event->EventData).ShowsResultOfEveryLive() &&
+                 !info.Mode().Results(info).PlaysForEventResult)) {
     _commonModule->ShowBackButtons(_data);
   }
 }

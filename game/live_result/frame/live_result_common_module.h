@@ -19,7 +19,8 @@ class LiveResultCommonModule : public FadeModuleBase {
   void OnTapNext(std::function<Task<>()> action) { _nextAction = std::move(action); }
   Task<> ShowNextAsync();
 
-  /// With `isMulti` the rank is the room's.
+  /// With `isMulti` the rank is the room's; with `isGradeTotal`, the mark of a whole run that the live ended, passed
+  /// when the run kept some life (`LiveMode::Run`).
   void ShowScoreRank(const LiveResultData& data, ScoreViewType viewType, bool isMulti, bool isGradeTotal);
   /// In a room, the player's rank and the room's side by side.
   void ShowMiniScoreRank(const LiveResultData& data);

@@ -45,7 +45,7 @@ Task<> LiveResultScoreGaugePresenter::PresentAsync() {
   const auto viewType =
       info.Mode().Results(info).OnlyTechnicalScore ? ScoreViewType::TechnicalScore : ScoreViewType::Score;
   SoundPlayer::Play(OutgameSE::LiveResultAchieved);
-  _commonModule->ShowScoreRank(*_data, viewType, room != nullptr, _data->IsGradeEnd());
+  _commonModule->ShowScoreRank(*_data, viewType, room != nullptr, _data->EndsRun());
 }
 
 Task<> LiveResultScoreGaugePresenter::ReportToRoomAsync() {

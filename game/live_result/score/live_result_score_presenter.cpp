@@ -6,7 +6,6 @@
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/route.h"
-#include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/sharing/social_connector_helper.h"
@@ -22,7 +21,6 @@
 #include "game/live_result/score/live_result_prompts.h"
 #include "game/live_result/score/live_result_score_view.h"
 #include "game/live_result/score/live_result_side_views.h"
-#include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -73,7 +71,7 @@ const Route route = Route::ToScene<LiveResultScorePresenter>("scene:LiveResultSc
 Task<> LiveResultScorePresenter::InitializeInternalAsync() {
   _commonModule->OnTapNext([self = Ref(this)] { return self->GoOnAsync(); });
   ConnectButtons();
-  if (_data->IsGradeEnd()) {
+  if (_data->EndsRun()) {
     const auto run = Run();
     for (const auto& gray : _grays.Skip(run.Current + 1)) gray->SetActive(true);
   }
@@ -92,7 +90,7 @@ void LiveResultScorePresenter::ConnectButtons() {
                                                      _scoreViewType->CurrentType());
   });
   AddSE(_buttonsView->OnDanDetail()).Subscribe(this, [this] {
-    return Routes::GradeResultDetail.OpenAsync(_scoreViewType->CurrentType());
+    return _data->LiveStartInfo->Mode().ShowRunDetailAsync(_scoreViewType->CurrentType());
   });
   AddSE(_buttonsView->OnSaveMedley()).Subscribe(this, [this] {
     return Routes::SaveMedley.OpenAsync(
@@ -139,7 +137,7 @@ bool LiveResultScorePresenter::ShowsHighScore() const {
 Task<> LiveResultScorePresenter::ShowPanelsAsync() {
   const Ref<LiveStartInfo> info = _data->LiveStartInfo;
   _scoreViewType->OnChange().Subscribe(
-      this, [this](ScoreViewType type) { _commonModule->ShowScoreRank(*_data, type, false, _data->IsGradeEnd()); });
+      this, [this](ScoreViewType type) { _commonModule->ShowScoreRank(*_data, type, false, _data->EndsRun()); });
   co_await _scoreView->AnimateAsync(_data, ShowsHighScore());
 
   if (!IsFullCombo(_data->PrevClearRank) && IsFullCombo(_data->LiveModel->ClearRank())) {
@@ -149,9 +147,8 @@ Task<> LiveResultScorePresenter::ShowPanelsAsync() {
 
   if (_data->IsMedley() && info->Mode().Results(*info).ListsCharts) {
     co_await _medleyView->AnimateAsync(*_data);
-  } else if (_data->IsGradeEnd()) {
-    const auto run = Run();
-    co_await _medleyView->AnimateAsync(*run.Grade, run.Discovered);
+  } else if (_data->EndsRun()) {
+    co_await _medleyView->AnimateAsync(Run());
   }
 }
 
@@ -172,13 +169,15 @@ Task<> LiveResultScorePresenter::ShowAchievePopupAsync(bool isSkip) {
 }
 
 Task<> LiveResultScorePresenter::ShareAsync() const {
-  const ChartMaster& chart = *_data->LiveModel->FirstChart()->Master;
-  const std::string subject = _data->IsMedley() ? _data->LiveStartInfo->GetMusicInfo().first
-                              : _data->IsGradeEnd()
-                                  ? "[GRADE]" + Run().Grade->Name
-                                  : Format("[{0}]{1}", ToUpper(ToString(chart.Difficulty)), chart.Music()->Name);
-  return SocialConnectorHelper::ShareWithScreenshotAsync(
-      _data->IsGradeEnd() ? GameText::ShareGradeResult : GameText::ShareLiveResult, "", "", subject);
+  const auto share = ShareOf(*_data);
+  return SocialConnectorHelper::ShareWithScreenshotAsync(share.Template, "", "", share.Subject);
+}
+
+ResultShare LiveResultScorePresenter::ShareOf(const LiveResultData& data) {
+  if (auto own = data.LiveStartInfo->Mode().Share(data)) return *std::move(own);
+  if (data.IsMedley()) return {GameText::ShareLiveResult, data.LiveStartInfo->GetMusicInfo().first};
+  const ChartMaster& chart = *data.LiveModel->FirstChart()->Master;
+  return {GameText::ShareLiveResult, Format("[{0}]{1}", ToUpper(ToString(chart.Difficulty)), chart.Music()->Name)};
 }
 
 Task<> LiveResultScorePresenter::GoOnAsync() {

@@ -9,6 +9,7 @@ class LiveResultRatingView;
 class LiveResultScoreButtonsView;
 class LiveResultScoreView;
 class ScoreToggleButton;
+struct ResultShare;
 struct RunSummary;
 
 /// The second of the results: the play in detail, and what it has achieved.
@@ -17,6 +18,9 @@ class LiveResultScorePresenter : public LiveResultPresenterBase {
 
  public:
   Task<> OpenAsync() override;
+
+  /// What the share button posts: the mode's own share, else the set's title or the chart's difficulty and song.
+  static ResultShare ShareOf(const LiveResultData& data);
 
  private:
   Task<> InitializeInternalAsync() override;
@@ -39,7 +43,7 @@ class LiveResultScorePresenter : public LiveResultPresenterBase {
   Ref<LiveResultMedleyView> _medleyView;
   Ref<LiveResultScoreButtonsView> _buttonsView;
   Ref<ScoreToggleButton> _scoreViewType;
-  /// Cover the charts that a graded run did not reach.
+  /// Cover the charts that a run did not reach.
   Array<Ref<GameObject>> _grays;
 };
 

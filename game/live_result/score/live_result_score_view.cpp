@@ -38,7 +38,7 @@ Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHigh
   const LiveStartInfo& info = *data->LiveStartInfo;
   const Ref<LiveModel> total = info.Mode().RunTotal(info);
   const Ref<LiveModel> scored = total ? total : model;
-  _judged = data->IsGradeEnd() ? scored : model;
+  _judged = data->EndsRun() ? scored : model;
   _showsHighScore = showHighScore || info.Mode().Results(info).OnlyTechnicalScore;
   _showsJustPerfect = model->ShowJustPerfect() && Option::Current()->JustPerfectViewType != JustPerfectViewType::Off;
 
@@ -123,7 +123,7 @@ void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel&
 
   _comboRankIcon->SetUp(data.ComboRank(), model.ClearRank());
   if (!data.IsCleared()) _comboRankIcon->Mute();
-  if (!data.IsGradeEnd()) Land(_comboRankIcon);
+  if (!data.EndsRun()) Land(_comboRankIcon);
   _partialFullComboIcon->SetData(scored.PartialFullCombo());
 }
 

@@ -4,8 +4,8 @@
 #include "game/app/modules/fade_module_base.h"
 #include "game/app/player_profile.h"
 #include "game/app/player_songs.h"
+#include "game/live/live_mode.h"
 #include "game/live/live_result_data.h"
-#include "game/masters/challenges/grade_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/ui/music/medley_chart_view.h"
@@ -29,11 +29,7 @@ Task<> LiveResultMedleyView::AnimateAsync(const LiveResultData& data) {
   return ShowChartsAsync(data.LiveStartInfo->ChartMasters(), {});
 }
 
-Task<> LiveResultMedleyView::AnimateAsync(const GradeMusicListMaster& grade, int unlockedCount) {
-  return ShowChartsAsync(
-      grade.Charts.Select([](int id) { return ChartMaster::Get(id); }),
-      grade.IsHidden.SelectIndexed([=](int flag, int index) { return flag == 1 && unlockedCount < index; }));
-}
+Task<> LiveResultMedleyView::AnimateAsync(const RunSummary& run) { return ShowChartsAsync(run.Charts, run.AreSecret); }
 
 Task<> LiveResultMedleyView::ShowChartsAsync(Array<Ref<ChartMaster>> charts, Array<bool> areSecret) {
   co_await WhenAll(_chartViews.SelectIndexed([&](const auto& view, int index) {
@@ -55,11 +51,12 @@ void LiveResultScoreButtonsView::Initialize(bool isMulti, const LiveResultData& 
   _canvasGroup->SetInteractable(false);
   _multiScoreButton->SetActive(isMulti);
   _achieveButton->SetActive(!data.LiveResult->ClearInfos.IsEmpty());
-  _saveMedleyButton->SetActive(data.IsMedley() && !data.IsMyDJBoothMedley() &&
+  const LiveStartInfo& info = *data.LiveStartInfo;
+  _saveMedleyButton->SetActive(data.IsMedley() && info.Mode().Results(info).OffersSavingSet &&
                                Player::Profile().TutorialPhase() == TutorialPhase::None);
   _saveMedleyButton->SetInteractable(
       data.LiveModel->Charts().All([](const auto& chart) { return chart->Master->Music()->IsValidTerm(); }));
-  _showDanDetailButton->SetActive(data.IsGradeEnd());
+  _showDanDetailButton->SetActive(data.EndsRun());
 }
 
 Tween LiveResultScoreButtonsView::ShowAsync() {

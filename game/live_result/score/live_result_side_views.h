@@ -7,6 +7,7 @@
 namespace Game {
 
 class LiveResultData;
+struct RunSummary;
 class MedleyChartView;
 
 /// The songs of a medley, or the charts of a graded run that is over.
@@ -15,8 +16,8 @@ class LiveResultMedleyView : public LiveResultAnimationPanelBase {
 
  public:
   Task<> AnimateAsync(const LiveResultData& data);
-  /// Hidden charts beyond the index `unlockedCount` stay secret.
-  Task<> AnimateAsync(const GradeMusicListMaster& grade, int unlockedCount);
+  /// A run's charts, its secret ones hidden.
+  Task<> AnimateAsync(const RunSummary& run);
 
  private:
   Task<> ShowChartsAsync(Array<Ref<ChartMaster>> charts, Array<bool> areSecret);

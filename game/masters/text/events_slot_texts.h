@@ -11,7 +11,7 @@ extern const DefinedGameTextType SlotChanceTimeCount, SlotMultiplier, SlotReward
     SlotResult1, SlotResult2, SlotResult3, SlotRewardList, SlotBonusTimeActive, SlotBonusTimeExtendable,
     SlotBonusNoticeExtend, SlotBonusExtendTitle, SlotBonusCurrentExtendCount, SlotBonusConfirmExtend,
     SlotBonusEventPointRate, SlotBonusEndDate, SlotBonusLimitExceedError, SlotAutoResultTitle, SlotAutoResultPlayCount,
-    SlotAutoCantUseError;
+    SlotAutoCantUseError, SlotBonusTime;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -6,7 +6,7 @@ namespace Game::GameText {
 
 /// The keys that only the live results show. A key that another feature shows too moves to defined_game_text_type.h.
 // clang-format off
-extern const DefinedGameTextType SlotBonusTime, ShareLiveResult, ShareGradeResult, LiveResultMemberScoreMedley,
+extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
     LiveResultMemberScore, Survey, MedleyClearCountReward, MedleyClearCountRewardHeader, CongratulateFullCombo,
     ReviewRequest, SurveyRequest, WriteReview, VoltageRecoveryDescription, EpisodeUnlockProgress, XTimesWithExclamation,
     EventStockUseNum, EpisodeUnlockDateTime, HasNoEventEpisode, ManualModeRecommendText, RatingReward,

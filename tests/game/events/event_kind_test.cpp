@@ -3,6 +3,7 @@
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
+#include "game/masters/events/slot_masters.h"
 #include "shared/services/event_bingo_service.h"
 #include "shared/services/event_growth_service.h"
 #include "shared/services/event_medley_service.h"
@@ -92,8 +93,20 @@ TEST_F(EventKinds, ALiveIsInTheBonusTimeThatTheSlotRemembersUntilItsEnd) {
   SlotAutoSaveData::Load()->SetBonusTime(bonus);
   EXPECT_TRUE(EventKind::IsAnyBonusTimeAt(At("2030-01-03 12:29")));
   EXPECT_FALSE(EventKind::IsAnyBonusTimeAt(At("2030-01-03 12:30")));
-  // Only the slot's record raises a result's points by a bonus time.
-  EXPECT_FALSE(EventKind::OfRecord(*New<EventRaveData>()).BonusTimePointRate(3).has_value());
+  // Only the slot's record raises a result's points by a bonus time, by the rate of the step that the extensions
+  // have reached, which the results count up in percent beside its label.
+  EXPECT_FALSE(EventKind::OfRecord(*New<EventRaveData>()).BonusTimePointBonus(3).has_value());
+  Fill<SlotBonusTimeMaster>("EventPrimaryKey ExtendCount PointRate", R"([3, 0, 1500], [3, 1, 1800])");
+  const EventKind& slot = EventKind::OfRecord(*New<EventSlotData>());
+  for (const auto& [extensions, percent, rate] : {std::tuple(0, 50, 1500), {1, 80, 1800}}) {
+    bonus->ExtendCount = extensions;
+    SlotAutoSaveData::Load()->SetBonusTime(bonus);
+    const auto line = slot.BonusTimePointBonus(3);
+    ASSERT_TRUE(line) << extensions;
+    EXPECT_EQ(line->Label, "ボーナスタイム");
+    EXPECT_EQ(line->Percent, percent) << extensions;
+    EXPECT_EQ(line->Rate, rate) << extensions;
+  }
 }
 
 TEST_F(EventKinds, ADecksOtherBonusIsTheKindsWhoseRowFavoursACard) {

@@ -22,6 +22,7 @@
 #include "game/live/live_config.h"
 #include "game/live/live_mode.h"
 #include "game/live/live_model.h"
+#include "game/live/live_result_data.h"
 #include "game/live/live_skill_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/medley_live_mode.h"
@@ -30,6 +31,7 @@
 #include "game/live/solo_live_mode.h"
 #include "game/live/training/note_density.h"
 #include "game/live/training/training_live_mode.h"
+#include "game/live_result/score/live_result_score_presenter.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/challenges/grade_masters.h"
@@ -72,6 +74,8 @@ class LiveScoring : public RuleTablesTest {
     record->TutorialPhase = TutorialPhase::FinishBeginning;
     record->Inventory = New<Inventory>();
     record->UserDecks.Add(_info->DeckId, New<Deck>());
+    record->Profile = New<UserProfile>();
+    record->Profile->Id = Me;
     Player::SetData(record);
     _info->Charts = {New<ChartModel>(ChartMaster::Get(21), nullptr)};
   }
@@ -99,6 +103,8 @@ class LiveScoring : public RuleTablesTest {
     return LiveModes::BoothMedley(club, "set", BoothMedleyPlay::Booth);
   }
 
+  /// The signed-in player's id.
+  static constexpr std::int64_t Me = 77;
   TestDevice _device;
   Ref<LiveStartInfo> _info = New<LiveStartInfo>(LiveModes::Story(StoryLive()));
 };
@@ -359,6 +365,76 @@ TEST_F(LiveScoring, TheStartInformationAnswersFromItsModesOwnData) {
     LiveFinishRequest request;
     info->Mode().CompleteFinishRequest(*info, request);
     EXPECT_EQ(request.IsSharedSetList, play == BoothMedleyPlay::SharedSetList);
+  }
+}
+
+// The results ask a live's mode for what is its own: the run that the live ended, with its secret charts; the share
+// of that run under the run's name; and whether a set may be saved, which a set of the player's own booth may not.
+TEST_F(LiveScoring, TheResultsShowTheRunTheShareAndTheSavingThatTheModeAnswers) {
+  MusicMaster::Table().LoadJson(R"([{"Id": 2, "Name": "星の歌"}])");
+  ChartMaster::Table().LoadJson(R"([{"Id": 21, "MusicPrimaryKey": 2, "Level": 5, "Difficulty": "Expert"},
+                                    {"Id": 22, "MusicPrimaryKey": 2}, {"Id": 23, "MusicPrimaryKey": 2}])");
+  const auto grade = New<GradeMusicListMaster>();
+  grade->Id = 4;
+  grade->Name = "十段";
+  grade->Charts = {21, 22, 23};
+  grade->IsHidden = {0, 0, 1};
+  const auto resultOf = [](Ref<LiveMode> mode, int charts) {
+    const auto info = New<LiveStartInfo>(std::move(mode));
+    for (int i = 0; i < charts; ++i) info->Charts.Add(New<ChartModel>(ChartMaster::Get(21), nullptr));
+    const auto data = New<LiveResultData>();
+    data->LiveStartInfo = info;
+    data->LiveModel = New<LiveModel>(info, Array<Ref<LiveSkillModel>>{});
+    return data;
+  };
+  const auto share = [](const LiveResultData& data) {
+    const ResultShare share = LiveResultScorePresenter::ShareOf(data);
+    return std::pair(std::string(share.Template.Key()), share.Subject);
+  };
+
+  // A grade's first chart of three, still under way: shared as any chart, and no run to show.
+  const auto run = GradeData::Current();
+  run->GradeMaster = grade;
+  run->StartInfos = {_info, _info, _info};
+  const auto first = resultOf(LiveModes::Grade(grade), 1);
+  EXPECT_FALSE(first->EndsRun());
+  EXPECT_EQ(share(*first), std::pair(std::string("ShareLiveResult"), std::string("[EXPERT]星の歌")));
+  // The second, which lost the life, ends the run: the run's charts, the third hidden as it was never reached.
+  run->MusicCount = 1;
+  run->Life = 0;
+  const auto last = resultOf(LiveModes::Grade(grade), 1);
+  ASSERT_TRUE(last->EndsRun());
+  const auto summary = last->LiveStartInfo->Mode().Run(*last->LiveStartInfo);
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->Title, "十段");
+  EXPECT_EQ(summary->Charts.Select([](const auto& chart) { return chart->Id; }), (Array<int>{21, 22, 23}));
+  EXPECT_EQ(summary->AreSecret, (Array<bool>{false, false, true}));
+  EXPECT_FALSE(summary->Survived);
+  EXPECT_EQ(share(*last), std::pair(std::string("ShareGradeResult"), std::string("[GRADE]十段")));
+  // Once the player has come as far, the hidden chart shows.
+  GradeSaveData::Current()->Discover(grade->Id, 2);
+  EXPECT_EQ(last->LiveStartInfo->Mode().Run(*last->LiveStartInfo)->AreSecret, (Array<bool>{false, false, false}));
+
+  // A set is shared by its title; only one of the player's own booth is not offered to be saved.
+  const auto boothOf = [](std::int64_t owner) {
+    const auto club = New<UserClubResponse>();
+    club->Profile = New<UserProfile>();
+    club->Profile->Id = owner;
+    return LiveModes::BoothMedley(club, "朝の一枚", BoothMedleyPlay::Booth);
+  };
+  const struct {
+    const char* Live;
+    Ref<LiveResultData> Data;
+    bool OffersSaving;
+  } sets[] = {
+      {"medley", resultOf(New<MedleyLiveMode>(), 2), true},
+      {"another's booth", resultOf(boothOf(Me + 1), 2), true},
+      {"own booth", resultOf(boothOf(Me), 2), false},
+  };
+  for (const auto& set : sets) {
+    const LiveStartInfo& info = *set.Data->LiveStartInfo;
+    EXPECT_EQ(info.Mode().Results(info).OffersSavingSet, set.OffersSaving) << set.Live;
+    EXPECT_EQ(share(*set.Data).second, info.GetMusicInfo().first) << set.Live;
   }
 }
 

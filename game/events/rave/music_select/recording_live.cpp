@@ -43,7 +43,7 @@ class RecordingLiveMode : public SoloLiveMode {
 
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
-    rules.ShowsRecording = true;
+    rules.PlaysForEventResult = true;
     rules.EventPanel = LiveResultRecordingMusicView::TemplatePath;
     return rules;
   }

@@ -41,7 +41,7 @@ Task<> LiveResultEventRaveModule::InitializeAsync(Ref<EventMaster> master, Ref<E
                                                   Ref<LiveResultData> result) {
   // Only a recording live says where its score will be played; a rave's own lives end elsewhere.
   const LiveStartInfo& info = *result->LiveStartInfo;
-  if (!data || !info.Mode().Results(info).ShowsRecording) co_return SetActive(false);
+  if (!data || !info.Mode().Results(info).PlaysForEventResult) co_return SetActive(false);
   const auto now = EventRaveClubHelper::NowShiftMaster();
   const auto next = EventRaveClubHelper::NextShiftMaster();
   _audienceNum->SetText(NoValue);
