@@ -268,7 +268,7 @@ HANDLE(IChampionshipService, FinishAsync, Ref<LiveFinishRequest> request) {
   for (const auto& deck : user->UserDecks.Values()) power = std::max(power, CeilingOf(*user, *deck).Power);
   const auto live = New<LiveStartRequest>();
   live->SetChartIds(setlist->Charts);
-  const JudgedPlay judged(*live, request, power, 1);
+  const JudgedPlay judged(*live, request, power, 1, ReadChartNotes(call, *live));
   play->IsFinished = true;
 
   const auto record = RecordOf(call, *state, setlist->Id);
@@ -395,15 +395,18 @@ ACCOUNT_PAGE(ChampionshipPage, "championship") {
   const int championshipId = TryParseInt(query.GetValueOrDefault("championship")).value_or(0);
   const auto championship = ChampionshipMaster::GetOrDefault(championshipId);
   Require(championship != nullptr, ApiStatusCode::TermsNotValid);
-  const auto paragraphs = [](const std::string& text) { return "<p>" + Replace(HtmlEscape(text), "\n", "<br>") + "</p>"; };
+  const auto paragraphs = [](const std::string& text) {
+    return "<p>" + Replace(HtmlEscape(text), "\n", "<br>") + "</p>";
+  };
   std::string leagues;
   for (const auto& league : ChampionshipLeagueMaster::GetList()) {
     if (league->ChampionshipPrimaryKey == championshipId) leagues += "<li>" + HtmlEscape(league->Name) + "</li>";
   }
   const std::string entry =
-      championship->CanEntry ? Format("<p>{0}</p><p><a href=\"championship-entry?championship={1}\">エントリーページへ</a></p>",
-                                      HtmlEscape(championship->EntryDescription), championshipId)
-                             : "";
+      championship->CanEntry
+          ? Format("<p>{0}</p><p><a href=\"championship-entry?championship={1}\">エントリーページへ</a></p>",
+                   HtmlEscape(championship->EntryDescription), championshipId)
+          : "";
   return {200, Format(R"(<!doctype html><html lang="ja"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width"><title>{0}</title>
 <style>body{{font-family:sans-serif;background:#15162b;color:#fff;margin:0;padding:6vh 8vw;line-height:1.7}}

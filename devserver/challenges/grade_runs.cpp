@@ -100,7 +100,8 @@ HANDLE(IGradeService, FinishAsync, Ref<LiveFinishRequest> request) {
   const auto deck = me.User()->UserDecks.GetValueOrDefault(run->DeckId);
   Require(deck != nullptr);
   // A grade plays without skills or passives: the deck's power alone bounds the score.
-  const JudgedPlay play(*LiveOf(*run, grade->Charts[run->ChartIndex]), request, CeilingOf(*me.User(), *deck).Power, 1);
+  const auto live = LiveOf(*run, grade->Charts[run->ChartIndex]);
+  const JudgedPlay play(*live, request, CeilingOf(*me.User(), *deck).Power, 1, ReadChartNotes(call, *live));
   run->IsFinished = true;
   run->Life = life;
 

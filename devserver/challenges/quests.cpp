@@ -40,8 +40,9 @@ namespace {
 Ref<QuestMapProgress> ProgressOf(const Call& call, Quests& quests, const QuestMapMaster& map) {
   Ref<QuestMapProgress>& progress = quests.Maps.GetOrAdd(map.Id);
   if (!progress) progress = New<QuestMapProgress>();
-  const DateTime period = map.HasReset() ? map.GetStartDate(call.Now()).AddHours(-GetValue(CommonValueType::GameLogicHours)).Date()
-                                         : DateTime();
+  const DateTime period = map.HasReset()
+                              ? map.GetStartDate(call.Now()).AddHours(-GetValue(CommonValueType::GameLogicHours)).Date()
+                              : DateTime();
   if (progress->Period != period) {
     progress->Period = period;
     progress->ClearedOrder = 0;
@@ -125,7 +126,7 @@ HANDLE(IQuestService, FinishAsync, Ref<LiveFinishRequest> request, int chartId, 
   Require(ChartMaster::ContainsKey(playedChart));
   const auto live = New<LiveStartRequest>();
   live->SetChartIds({playedChart});
-  const JudgedPlay judged(*live, request, std::max(block->DeckPower, 1'000'000), 1);
+  const JudgedPlay judged(*live, request, std::max(block->DeckPower, 1'000'000), 1, ReadChartNotes(call, *live));
   play->IsFinished = true;
 
   const auto result = New<LiveResult>();

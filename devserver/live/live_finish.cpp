@@ -93,9 +93,7 @@ DeckCeiling PlayCeiling(const Account& account, const LiveStartRequest& start, b
 JudgedPlay JudgeFinish(Call& call, const Account& account, const LiveStartRequest& start,
                        const Ref<LiveFinishRequest>& report, bool isRoomPlay) {
   const DeckCeiling ceiling = PlayCeiling(account, start, isRoomPlay);
-  const Array<Ref<ChartData>> notes =
-      start.ChartIds().Select([&](int chartId) { return ReadChartNotes(call, chartId); });
-  return JudgedPlay(start, report, ceiling.Power, ceiling.NoteMultiplier, notes);
+  return JudgedPlay(start, report, ceiling.Power, ceiling.NoteMultiplier, ReadChartNotes(call, start));
 }
 
 HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {

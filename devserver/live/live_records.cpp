@@ -164,6 +164,10 @@ Ref<ChartData> ReadChartNotes(Call& call, int chartId) {
   }
 }
 
+Array<Ref<ChartData>> ReadChartNotes(Call& call, const LiveStartRequest& start) {
+  return start.ChartIds().Select([&](int chartId) { return ReadChartNotes(call, chartId); });
+}
+
 DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
   // An item that the masters cannot tell the effect of brings nothing.
   const Array<Ref<ClubItem>> clubItems = user.ClubItems().Values().Where(

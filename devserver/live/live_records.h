@@ -38,6 +38,8 @@ bool IsPossibleScore(const ScoreData& score, const Array<Ref<ChartMaster>>& char
 
 /// The notes of a chart as the server publishes them, or none when its file is missing or cannot be read.
 Ref<ChartData> ReadChartNotes(Call& call, int chartId);
+/// Those of each chart of a play, in its order, for a judgement that holds its tap log to them.
+Array<Ref<ChartData>> ReadChartNotes(Call& call, const LiveStartRequest& start);
 
 /// The most a deck of the account can bring to a live: its power with every club item the player owns and the
 /// strongest bonus of any event open now, what its skills, all at once, and its passives multiply one note's points

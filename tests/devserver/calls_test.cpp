@@ -2,9 +2,15 @@
 #include "engine/serialization/message_pack.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/skill_master.h"
+#include "game/masters/challenges/championship_master.h"
+#include "game/masters/challenges/grade_masters.h"
+#include "game/masters/challenges/quest_masters.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/objects/chart_data.h"
+#include "shared/services/championship_service.h"
+#include "shared/services/grade_service.h"
+#include "shared/services/quest_service.h"
 #include "shared/services/tap_log.h"
 #include "tests/devserver/server_fixtures.h"
 
@@ -212,6 +218,58 @@ TEST_F(TapLogTest, AForgedLogOfTheRightLengthIsRefused) {
       {"a good's gap, claimed as goods", goods, Touches(70, -0.1f), false},
   };
   for (const auto& [name, counts, log, isRefused] : cases) EXPECT_EQ(IsRefused(counts, log), isRefused) << name;
+}
+
+// The challenges' finishes hold their logs to the notes as the free live's does: a graded chart, a quest's block and a
+// championship's set list, each of chart 21, take a play whose touches fired its notes and refuse a claim of all
+// perfects with no touch or with one touch short.
+TEST_F(TapLogTest, EachChallengesFinishNeedsATouchForEachNoteThatOnlyATouchJudges) {
+  GradeSeasonMaster::Table().LoadJson(R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
+  GradeMusicListMaster::Table().LoadJson(R"([{"Id": 1, "SeasonPrimaryKey": 1, "MaxHP": 100,
+    "EvaluationRate": [1, 0, -2, -5, -10], "Charts": [21], "IsHidden": [0]}])");
+  QuestMapMaster::Table().LoadJson(
+      R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01", "MaxPlayableCount": 5}])");
+  QuestBlockMaster::Table().LoadJson(R"([{"Id": 11, "MapPrimaryKey": 1, "Order": 1, "ChartId": 21}])");
+  ChampionshipMaster::Table().LoadJson(
+      R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01", "MaxPassNumber": 2, "CanEntry": true}])");
+  ChampionshipLeagueMaster::Table().LoadJson(R"([{"Id": 2, "ChampionshipPrimaryKey": 1}])");
+  ChampionshipSetlistMaster::Table().LoadJson(R"([{"Id": 21, "LeaguePrimaryKey": 2, "DayLimit": 5, "Charts": [21]}])");
+  const auto grades = _phone->Open<IGradeService>();
+  const auto quests = _phone->Open<IQuestService>();
+  const auto championships = _phone->Open<IChampionshipService>();
+  ResultOf(championships.SelectLeagueAsync(2));
+
+  using Finish = std::function<int(const Ref<LiveFinishRequest>&)>;
+  const std::pair<const char*, Finish> modes[] = {
+      {"grade",
+       [&](const Ref<LiveFinishRequest>& report) {
+         const auto start = New<GradeStartRequest>();
+         start->GradeId = 1;
+         start->ChartId = 21;
+         start->DeckId = _phone->User()->MainDeckId;
+         report->PlayIdx = ResultOf(grades.StartAsync(start));
+         return StatusOf(grades.FinishAsync(report));
+       }},
+      {"quest",
+       [&](const Ref<LiveFinishRequest>& report) {
+         report->PlayIdx = ResultOf(quests.StartAsync(11, false));
+         return StatusOf(quests.FinishAsync(report, 0, 0));
+       }},
+      {"championship",
+       [&](const Ref<LiveFinishRequest>& report) {
+         report->PlayIdx = ResultOf(championships.StartAsync(21)).first;
+         return StatusOf(championships.FinishAsync(report));
+       }},
+  };
+  const std::pair<int, bool> logs[] = {{0, true}, {69, true}, {70, false}};
+  for (const auto& [mode, finish] : modes) {
+    for (const auto& [touches, isRefused] : logs) {
+      const auto report = New<LiveFinishRequest>();
+      report->ScoreData = {.Hp = 100, .MaxCombo = 100, .JustPerfectCount = 100};
+      report->Logs = Touches(touches);
+      EXPECT_EQ(finish(report) == ToInt(ApiStatusCode::BadRequest), isRefused) << mode << ", " << touches << " touches";
+    }
+  }
 }
 
 TEST_F(HandlerTest, RewardsOverflowIntoDuplicatesSubstitutesAndLimits) {
