@@ -85,7 +85,12 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     if (LeadsBackTo(*info, Routes::Club)) co_await Routes::Club.OpenAsync(0, false);
   }
 
-  Task<> OnScoreShownAsync(Ref<LiveResultData> data) const override {
+  Task<> OnScoreShownAsync(Ref<LiveResultData> data) const override { return ShowDJBoothScoreLogPopupAsync(data); }
+
+ private:
+  /// The note of the score that the player may leave in the guest book of the booth's owner, unless the owner takes
+  /// none.
+  Task<> ShowDJBoothScoreLogPopupAsync(Ref<LiveResultData> data) const {
     const auto friends = ApiClient::Create<IFriendService>();
     if (co_await friends.IsDisabledProfileAccessAsync(_club->Profile->Id, ProfileAccessType::DJBoothComment)) {
       co_return;
@@ -93,7 +98,6 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     co_await Routes::SubmitScoreLog.OpenAsync(data);
   }
 
- private:
   /// A visit to another's booth goes back to that club, in place of the way that led to it. The live has ended, so a
   /// club that a failed call keeps closed leads to the title.
   bool GoToOthersDjBoothOndemand() const {
