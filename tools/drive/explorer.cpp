@@ -238,6 +238,9 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
   }
 
   const bool longsForLive = ++_choicesSinceLive > TouchesBeforeLonging;
+  // A run brought to a screen came to play the live that it leads to, and takes its way in as one who longs to play
+  // does, though without putting off the rest of the screen, until it has played a live.
+  const bool longsForStartLive = isAtStart && _livesPlayed == 0;
   const auto prospects = Prospects(longsForLive);
   const Array<bool> isWayIn = memories.Select([&](const Control* control) { return IsWayOnToALive(*control); });
   const bool isAtWayIn = longsForLive && isWayIn.Any([](bool is) { return is; });
@@ -248,7 +251,9 @@ Explorer::Touch Explorer::Choose(const Array<Ref<GameObject>>& controls, RandomS
     if (!control.LeadsTo.empty() && control.LeadsTo != _place)
       appeal = std::max(appeal, Foresight * ProspectIn(prospects, control.LeadsTo));
     // A player who came to play knows where the lives are before having played one.
-    if (isWayIn[index]) appeal = std::max(appeal, longsForLive ? Longing : Foresight * HeartOfTheGame);
+    if (isWayIn[index]) {
+      appeal = std::max(appeal, longsForLive || longsForStartLive ? Longing : Foresight * HeartOfTheGame);
+    }
     if (isAtWayIn && !isWayIn[index]) appeal *= Elsewhere;
     // Except the way into a live, which is never put off.
     if (_hasUntried && control.Tries > 0 && !isWayIn[index] && LastingAppealOf(control.LeadsTo) == 0) appeal *= Leaving;

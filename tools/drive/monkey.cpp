@@ -15,8 +15,10 @@
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/rpc/rpc_exception.h"
+#include "game/challenges/championship/championship_live_presenter.h"
 #include "game/dj_simulator/dj_simulator_presenter.h"
 #include "game/dj_simulator/dj_simulator_rooms.h"
+#include "game/live/live_start_info.h"
 #include "game/live/sound/sound_manager.h"
 #include "game/multi/multi_live_presenter.h"
 #include "game/multi/multi_module_base.h"
@@ -41,8 +43,9 @@ constexpr int MostTouchesInOnePlace = 400;
 /// seconds with nothing to touch.
 constexpr int TouchesInARoomBeforeItCloses = 200;
 constexpr double SecondsInAnEmptyRoomBeforeItCloses = 20;
-/// A multiplayer room waits on the server's clock, which the driver's frames outrun: after this many touches in one of
-/// its scenes, or this many seconds with nothing to touch, the server is asked to end the room's present wait.
+/// A multiplayer room, and a championship's set list waiting for its group, wait on the server's clock, which the
+/// driver's frames outrun: after this many touches in one of their scenes, or this many seconds with nothing to touch,
+/// the server is asked to end the present wait.
 constexpr int TouchesInARoomBeforeItHurries = 4;
 constexpr double SecondsInARoomBeforeItHurries = 5;
 /// A free mix of the DJ simulator goes on until the player ends it, and its finish asks twice: a run that keeps saying
@@ -175,6 +178,12 @@ class Monkey {
 
   void HurryRoom() {
     const auto scene = Pumice::SceneManager::CurrentScene();
+    if (scene.As<Game::ChampionshipLivePresenter>()) {
+      // A championship's set list waits for its group in the same way.
+      Note("the server fills the championship's group");
+      AskServer(_driver, "championship hurry");
+      return;
+    }
     if (!scene.As<Game::MultiModuleBase>() && !scene.As<Game::MultiLivePresenter>()) return;
     Note("the server hurries the room");
     AskServer(_driver, "rooms hurry");
