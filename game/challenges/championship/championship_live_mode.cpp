@@ -1,6 +1,7 @@
 #include "game/challenges/championship/championship_live_mode.h"
 
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/championship_master.h"
@@ -36,14 +37,16 @@ LiveRules ChampionshipLiveMode::Rules(const LiveStartInfo& info) const {
 }
 
 /// The play is counted here, as the caution before it said, whether or not its group comes together. A start whose
-/// answer never came whole may have counted it and placed the player in a group, so the same start tapped again
-/// carries its token, which the server answers from its record.
+/// answer never came whole, or came with a play id that cannot be right, may have counted it and placed the player in
+/// a group, so the same start tapped again carries its token, which the server answers from its record. A live played
+/// under a wrong id would only have its finish refused, and the day's play with it.
 Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
   const auto service =
       WithHeaders(ApiClient::Create<IChampionshipService>(),
                   {{HeaderKeys::RequestToken, _unreadStart.TokenFor(std::to_string(_championshipInfo->Id))}});
   const auto [playId, group] =
       co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(_championshipInfo->Id));
+  if (playId <= 0) co_await ErrorHandlingFilter::RefuseAnswerAsync("a championship's play id");
   _unreadStart.Read();
   _group = group;
   co_return playId;
