@@ -132,8 +132,9 @@ class GradeLiveMode : public SoloLiveMode {
   Task<> ShowRunDetailAsync(ScoreViewType type) const override { return Routes::GradeResultDetail.OpenAsync(type); }
   /// A run that is over is shared under the grade's name.
   std::optional<ResultShare> Share(const LiveResultData& data) const override {
-    if (data.IsMedley() || !GradeData::IsEnd()) return std::nullopt;
-    return ResultShare{GameText::ShareGradeResult, "[GRADE]" + GradeData::Current()->GradeMaster->Name};
+    const Ref<GradeMusicListMaster> grade = GradeData::Current()->GradeMaster;
+    if (data.IsMedley() || !GradeData::IsEnd() || !grade) return std::nullopt;
+    return ResultShare{GameText::ShareGradeResult, "[GRADE]" + grade->Name};
   }
   bool EndsAtScore(const LiveResultData&) const override { return GradeData::IsEnd(); }
 
