@@ -21,23 +21,6 @@
 #include "game/ui/popup/message.h"
 
 namespace Game {
-namespace {
-
-using FinishType = LiveFinishAnimation::Type;
-
-FinishType FinishTypeOf(LiveEnding ending) {
-  switch (ending) {
-    case LiveEnding::Clear: return FinishType::Clear;
-    case LiveEnding::Dead: return FinishType::Dead;
-    case LiveEnding::MissionSuccess: return FinishType::MissionSuccess;
-    case LiveEnding::MissionFailed: return FinishType::MissionFailed;
-    case LiveEnding::Finish: return FinishType::LiveFinish;
-  }
-  return FinishType::Clear;
-}
-
-}  // namespace
-
 Task<> LiveMainPresenter::PlayAsync(std::int64_t playIdx) {
   _mode->OnPlayStarted(*_startInfo, _model);
   _model->LogId = playIdx;
@@ -58,7 +41,7 @@ Task<> LiveMainPresenter::PlayAsync(std::int64_t playIdx) {
 
   const auto request = CreateFinishRequest();
   const LiveEnding ending = _mode->EndingOf(*_startInfo, request->ScoreData);
-  co_await _finishAnimation->PlayAsync(_startInfo, _model, FinishTypeOf(ending));
+  co_await _finishAnimation->PlayAsync(_startInfo, _model, ending);
   if (co_await _mode->InsteadOfResultsAsync(_startInfo, ending)) co_return;
 
   SoundPlayer::PlayBGM();

@@ -7,6 +7,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/map.h"
+#include "game/live/live_ending.h"
 #include "game/masters/fwd.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/prelude.h"
@@ -36,9 +37,6 @@ class LiveResultData;
 class LiveStartInfo;
 struct IParameterBonusMaster;
 struct PassiveSkillData;
-
-/// How a live of a mode ends on the stage, before its results.
-ENUM(LiveEnding, int, Clear, Dead, MissionSuccess, MissionFailed, Finish);
 
 /// What the score gauge of the live and of its results measures.
 ENUM(LiveGauge, int, Ranks, Target, TechnicalScore);
@@ -101,8 +99,11 @@ struct LiveRules {
   /// Multipliers of the deck's skill length and accuracy.
   float SkillLengthFactor = 1;
   float AccuracyFactor = 1;
-  /// The deck takes the boss's formation on the stage.
+  /// The live is fought against an opponent on the stage.
   bool FacesBoss = false;
+  /// The formation that the deck takes on the stage before the first note, as one that leaves room for an opponent;
+  /// none for the club's own.
+  std::optional<int> Formation;
 
   /// The song plays on after its notes, until the player ends the live from the pause popup.
   bool PlaysOn = false;
@@ -223,6 +224,7 @@ class LiveMode : public RefCounted {
   virtual void OnPlayStarted(const LiveStartInfo& info, const Ref<LiveModel>& model) const;
   /// The player left the live from the pause popup.
   virtual Task<> OnExitedAsync(Ref<LiveStartInfo> info) const;
+  /// The ending that the finish announces: cleared while some life is left, else failed.
   virtual LiveEnding EndingOf(const LiveStartInfo& info, const Shared::ScoreData& score) const;
   /// After the live's ending is played: leads the player elsewhere and answers true, or answers false for the results.
   virtual Task<bool> InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnding ending) const;

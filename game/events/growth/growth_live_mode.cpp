@@ -12,6 +12,7 @@
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/live/solo_live_mode.h"
+#include "game/live/stage/club_background_module.h"
 #include "game/live_result/frame/live_result_common_module.h"
 #include "game/masters/events/growth_enemy_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -63,6 +64,7 @@ LiveRules GrowthLiveMode::Rules(const LiveStartInfo& info) const {
   rules.SkillLengthFactor = factor(SkillLengthParameter);
   rules.AccuracyFactor = factor(AccuracyParameter);
   rules.FacesBoss = true;
+  rules.Formation = ClubBackgroundModule::RaidFormationIndex;
   rules.RetireQuestion = GameText::LiveGrowthRetireConfirm;
   return rules;
 }
@@ -73,7 +75,7 @@ Task<> GrowthLiveMode::BringOpponentAsync(Ref<LiveStartInfo>, Ref<LiveCharacterM
   return GrowthEnemyCharacter::BeginGrowthVSAsync(stage, enemy, pictureId);
 }
 
-LiveEnding GrowthLiveMode::EndingOf(const LiveStartInfo&, const ScoreData&) const { return LiveEnding::Finish; }
+LiveEnding GrowthLiveMode::EndingOf(const LiveStartInfo&, const ScoreData&) const { return LiveEnding::LiveFinish; }
 
 Task<Ref<LiveResult>> GrowthLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
   const auto result = co_await SoloLiveMode::FinishAsync(info, request);

@@ -4,6 +4,7 @@
 
 #include "game/app/links/routes/events.h"
 #include "game/live/live_start_info.h"
+#include "game/live/stage/club_background_module.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -31,6 +32,7 @@ DeckRules RaidLiveMode::Deck(const LiveStartInfo& info) const {
 LiveRules RaidLiveMode::Rules(const LiveStartInfo& info) const {
   LiveRules rules = SoloLiveMode::Rules(info);
   rules.FacesBoss = true;
+  rules.Formation = ClubBackgroundModule::RaidFormationIndex;
   return rules;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/enum.h"
 #include "engine/scene/component.h"
+#include "game/live/live_ending.h"
 #include "game/prelude.h"
 
 namespace Game {
@@ -14,7 +14,8 @@ class LiveFinishAnimation : public Component {
   COMPONENT(LiveFinishAnimation, Component);
 
  public:
-  NESTED_ENUM(Type, int, Clear, ClearRaid, MissionSuccess, LiveFinish, Dead, DeadRaid, MissionFailed);
+  /// Which ending is announced, as the live's mode answers it.
+  using Type = LiveEnding;
 
   /// Ends when the announcement has been shown and the members have had their say.
   Task<> PlayAsync(Ref<LiveStartInfo> startInfo, Ref<LiveModel> model, Type type);

@@ -29,6 +29,7 @@
 #include "game/live/notes/note_time_manager.h"
 #include "game/live/skills/skill_timing.h"
 #include "game/live/solo_live_mode.h"
+#include "game/live/stage/club_background_module.h"
 #include "game/live/training/note_density.h"
 #include "game/live/training/training_live_mode.h"
 #include "game/live_result/score/live_result_score_presenter.h"
@@ -261,7 +262,11 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
     const auto info = New<LiveStartInfo>(live.Mode());
     info->Charts = _info->Charts;
     live.Set(*info);
-    EXPECT_TRUE(live.IsOfIt(*info, info->Mode().Rules(*info))) << live.Live;
+    const LiveRules rules = info->Mode().Rules(*info);
+    EXPECT_TRUE(live.IsOfIt(*info, rules)) << live.Live;
+    // The deck steps aside for an opponent on the stage, and only for one.
+    EXPECT_EQ(rules.Formation, rules.FacesBoss ? std::optional(ClubBackgroundModule::RaidFormationIndex) : std::nullopt)
+        << live.Live;
   }
 }
 

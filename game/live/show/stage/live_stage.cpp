@@ -18,13 +18,12 @@
 #include "game/live/stage/club_item_object.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/club/club_item_master.h"
-#include "game/masters/events/raid_boss_master.h"
 
 namespace Game {
 namespace {
 
 constexpr int StarterGroupId = 1;
-constexpr float BossFormationSeconds = 0.3f;
+constexpr float FormationSeconds = 0.3f;
 constexpr float AudienceTintSeconds = 3;
 constexpr float CloseUpSeconds = 1;
 constexpr float CloseUpRise = 1.5f;
@@ -66,9 +65,7 @@ Task<> LiveStage::InitializeAsync(Array<int> clothIds, Array<Ref<Card>> cards) {
 
 void LiveStage::TakeFormation(const Array<Ref<Card>>& cards) {
   const LiveStartInfo& info = *_presenter->StartInfo();
-  if (_presenter->Rules().FacesBoss) {
-    _stage->ApplyFormation(ClubBackgroundModule::RaidFormationIndex, BossFormationSeconds);
-  }
+  if (const auto formation = _presenter->Rules().Formation) _stage->ApplyFormation(*formation, FormationSeconds);
   info.Mode().OnStageSet(info, cards);
 }
 
