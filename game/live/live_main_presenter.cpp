@@ -96,7 +96,7 @@ Task<> LiveMainPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo, Ref<Paus
   ConnectPause();
   if (startInfo->IsMedley()) ConnectMedley();
   InitializeViews();
-  _cutinManager->Prepare(_rules.FiresEverySkill);
+  _cutinManager->Prepare(_rules.CutinManager);
   _listeners = GetComponentsInChildren<IEvaluated>(true);
 
   const auto cards = skills.Select([](const auto& skill) { return skill->Card; });

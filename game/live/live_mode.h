@@ -96,6 +96,9 @@ struct LiveRules {
   bool FiresEverySkill = false;
   /// A combo's milestones bring on a member's cut-in.
   bool ShowsComboCutins = true;
+  /// The template of the mode's own cut-ins (`LiveCutinManagerBase`), which the fired skills bring on in place of the
+  /// members' own; none for those.
+  std::string CutinManager;
   /// Multipliers of the deck's skill length and accuracy.
   float SkillLengthFactor = 1;
   float AccuracyFactor = 1;

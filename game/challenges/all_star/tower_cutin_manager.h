@@ -10,6 +10,9 @@ class TowerCutinManager : public LiveCutinManagerBase {
   COMPONENT(TowerCutinManager, LiveCutinManagerBase);
 
  public:
+  /// The template that a floor's live makes in place of the members' cut-ins.
+  static constexpr char TemplatePath[] = "Live/TowerCutinManager";
+
   /// Loads every picture and voice before the live starts, so that a cut-in only swaps what is ready.
   Task<> InitializeAsync(Array<Ref<Card>> cards) override;
   /// Shows the next card; past the last one it begins again with the first. Whose skill fired does not matter.

@@ -4,6 +4,7 @@
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/challenges/all_star/tower_cutin_manager.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
@@ -31,6 +32,7 @@ class TowerLiveMode : public AllStarDeckLiveMode {
     rules.KeepsSkillOrder = true;
     rules.FiresEverySkill = true;
     rules.ShowsComboCutins = false;
+    rules.CutinManager = TowerCutinManager::TemplatePath;
     rules.MakesNotesAtOnce = true;
     rules.RetiresFreely = true;
     return rules;

@@ -1,14 +1,17 @@
 #include "game/live/show/cutin/cutin_manager_switcher.h"
 
+#include "engine/scene/resources.h"
+
 namespace Game {
 
-REGISTER(CutinManagerSwitcher, _normal, _tower);
+REGISTER(CutinManagerSwitcher, _normal);
 
-void CutinManagerSwitcher::Prepare(bool firesEverySkill) {
-  Ref<LiveCutinManagerBase> unused = _tower;
+void CutinManagerSwitcher::Prepare(const std::string& ownManager) {
   _current = _normal;
-  if (firesEverySkill && _tower) std::swap(_current, unused);
-  if (unused) unused->DestroyObject();
+  if (ownManager.empty()) return;
+  _tower = Resources::Instantiate<LiveCutinManagerBase>(ownManager, GetGameObject());
+  _current = _tower;
+  _normal->DestroyObject();
 }
 
 }  // namespace Game

@@ -4,18 +4,19 @@
 
 namespace Game {
 
-/// Holds a live's kinds of cut-in manager, and keeps the one that the mode uses.
+/// Holds the members' cut-ins, or the cut-ins of the live's mode in their place, and keeps the one that plays.
 class CutinManagerSwitcher : public Component {
   COMPONENT(CutinManagerSwitcher, Component);
 
  public:
-  /// Destroys the other one. A live that fires every skill of its deck has cut-ins of its own.
-  void Prepare(bool firesEverySkill);
+  /// Makes the mode's own cut-ins from their template, when it names one, and destroys the members'; else keeps those.
+  void Prepare(const std::string& ownManager);
   const Ref<LiveCutinManagerBase>& Current() const { return _current; }
 
  private:
   Ref<LiveNormalCutinManager> _normal;
-  OptionalRef<LiveCutinManagerBase> _tower;
+  /// The mode's own, as a tower floor's; none for the members'.
+  Ref<LiveCutinManagerBase> _tower;
   Ref<LiveCutinManagerBase> _current;
 };
 
