@@ -135,6 +135,9 @@ class GraphicsDevice {
   Ref<RenderTexture> Borrow(Vector2Int size);
   /// Whether the screen has turned since it came, so that what is kept for its shape is kept for the other too.
   bool KeepsTargetsForTheTurn() const { return _keepsTargetsForTheTurn; }
+  /// For a screen that offers to turn: keeps its targets of either shape until it goes, as a turn does, and makes now,
+  /// with their room, `count` of a size that its other shape borrows, so that its first turn makes none.
+  void ReadyForTheTurn(Vector2Int size, int count);
   /// Keeps that many textures of the size ready to be lent, however long they lie unused, making them now if need be.
   /// Called once a frame, it holds them for passes over the whole picture that come and go.
   void KeepSpares(Vector2Int size, int count);

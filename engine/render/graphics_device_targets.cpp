@@ -43,6 +43,11 @@ void GraphicsDevice::KeepSpares(Vector2Int size, int count) {
     FramebufferOf(_spareTargets.emplace_back(New<RenderTexture>(size.x, size.y), _frame).first.Get());
 }
 
+void GraphicsDevice::ReadyForTheTurn(Vector2Int size, int count) {
+  _keepsTargetsForTheTurn = true;
+  KeepSpares(size, count);
+}
+
 unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
   if (!target) return 0;
   // A new target gets its framebuffer with its room, unless pixels were put into it before.

@@ -716,7 +716,8 @@ void Rendering::DrawFrame() {
   if (!drawsEveryFrame) return;
   const Vector2Int size = Screen::Resolution();
   if (!standIn || standIn->Size() != ToVector2(size)) {
-    standIn = New<RenderTexture>(size.x, size.y);
+    // Borrowed, so that a screen that turns and back finds the one of its other shape, as it does its other targets.
+    standIn = TemporaryTexture(size.x, size.y);
     standInShowsLastFrame = false;
   }
   // As in a window, a frame that comes out as the last leaves it showing; and so the warming of shaders, which a
@@ -816,6 +817,17 @@ void Rendering::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& targe
 }
 
 void Rendering::HoldScreenTextures(int count) { heldScreenTextures = count; }
+
+void Rendering::ReadyForTheTurn() {
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const Vector2Int turned{Screen::Height(), Screen::Width()};
+  // The screen drawn into, a window's stand-in while frames are drawn without one, and the kept ground, besides those
+  // held for passes over the whole picture.
+  device.ReadyForTheTurn(turned, 3 + heldScreenTextures);
+  if (!device.ReusesUnchangedCells()) return;
+  underlay.ReadyForTheTurn(turned);
+  unchangedCells.ReadyForTheTurn(turned);
+}
 
 Ref<RenderTexture> Rendering::TemporaryTexture(int width, int height) {
   return GraphicsDevice::Get().Borrow({width, height});

@@ -69,6 +69,9 @@ class Rendering {
   /// that come and go on a screen (a backdrop read sharp, the ground they hide), so that none waits for its texture in
   /// the middle of a performance; 0 lets them go.
   static void HoldScreenTextures(int count);
+  /// For a screen that offers to turn, once it has opened: makes now what a frame of its other shape draws into, and
+  /// keeps what either shape draws into until the screen goes, so that no turn makes a texture.
+  static void ReadyForTheTurn();
 };
 
 }  // namespace Engine

@@ -120,6 +120,14 @@ void UnchangedCells::Ready(Vector2Int size) {
   _last = std::move(cells.Last);
 }
 
+void UnchangedCells::ReadyForTheTurn(Vector2Int turnedSize) {
+  const Vector2 size = ToVector2(turnedSize);
+  if ((_pixels && _pixels->Size() == size) || (_turned && _turned->Size() == size)) return;
+  _turned = New<RenderTexture>(turnedSize.x, turnedSize.y);
+  _turnedCells = {};
+  GraphicsDevice::Reserve(*_turned);
+}
+
 uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& shade) {
   // The keywords choose how finely it blurs; the rest of the material is the shade's own drawing.
   uint64_t look = MixBytes(3, &backdropSize, sizeof backdropSize);

@@ -35,6 +35,9 @@ class UnchangedCells {
   /// Makes the picture that keeps the cells, which the first frame does, so that the first screen to keep cells makes
   /// nothing as it shows.
   void Ready(Vector2Int size);
+  /// Makes the picture that keeps the cells of the screen's other shape, for a screen that offers to turn and keeps
+  /// its targets of both shapes, so that its first turn makes nothing.
+  void ReadyForTheTurn(Vector2Int turnedSize);
   /// Finds the cells that come out as in the last frame and leaves them out of every batch. Over a shade, given, that
   /// hides all below it, they are those that it and what lies over it draw as before.
   void Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade = std::nullopt);

@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/serialization/record_definition.h"
 #include "engine/ui/toggle.h"
@@ -34,6 +35,7 @@
 #include "game/ui/reward/reward_acquisition_popup.h"
 #include "pumice/adv/adv_table.h"
 #include "pumice/input/input_block_controller.h"
+#include "pumice/live2d/live2d_character_cross_fader.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/objects/card.h"
 #include "shared/objects/reward.h"
@@ -238,6 +240,13 @@ Task<> CharacterClothSelectPresenter::InitializeInternalAsync() {
 Task<> CharacterClothSelectPresenter::OpenAsync() {
   ShowCharacterAsync().Forget();
   return Base::OpenAsync();
+}
+
+Task<> CharacterClothSelectPresenter::FinishOpenAsync() {
+  // Once the screen left has let its targets go: what the portrait draws into is made now, not in the turn's frames.
+  Rendering::ReadyForTheTurn();
+  Pumice::Addons::Live2D::Live2DCharacterCrossFader::ReadyForTheTurn();
+  return Base::FinishOpenAsync();
 }
 
 // However the player leaves, by a link or a change that a failed load put off, the next screen gets the landscape,

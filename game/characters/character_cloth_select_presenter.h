@@ -124,6 +124,7 @@ class CharacterClothSelectPresenter : public CharacterSceneBase {
 
  public:
   Task<> OpenAsync() override;
+  Task<> FinishOpenAsync() override;
   Task<> CloseAsync() override;
 
  protected:

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/map.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/image.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
@@ -43,6 +44,10 @@ const Shader FilterShader("ZVN/Live2DCharacterFilter", R"(
 
 int createdCount = 0;
 
+/// The side of the square that a figure is drawn into on a screen of that height. Drawing at twice the screen's
+/// fineness would take most of a frame without a graphics card.
+int PictureSide(int screenHeight) { return std::min((Rendering::IsSoftware() ? 1 : 2) * screenHeight, MaxTextureSide); }
+
 /// Swaps one keyword for the other, and raises the new effect's weight from 0 to 1.
 void BlendIn(const Ref<Material>& material, const char* keyword, const char* other, const char* weight, float seconds) {
   material->EnableKeyword(keyword);
@@ -56,8 +61,7 @@ REGISTER(Live2DCharacterCrossFader, _yOffset);
 
 void Live2DCharacterCrossFader::CreateRenderTexture(const Ref<RawImage>& display, const ObjectRef& parent) {
   const std::string& name = GetGameObject()->Name();
-  // Drawing at twice the screen's fineness would take most of a frame without a graphics card.
-  const int side = std::min((Rendering::IsSoftware() ? 1 : 2) * Screen::Height(), MaxTextureSide);
+  const int side = PictureSide(Screen::Height());
   // The last figure's, once she has gone: a figure is drawn anew at each change of costume or turn of the screen.
   const Ref<RenderTexture> texture = Rendering::TemporaryTexture(side, side);
   texture->Name = name + "_RT";
@@ -75,6 +79,11 @@ void Live2DCharacterCrossFader::CreateRenderTexture(const Ref<RawImage>& display
   _camera->SetOrthographicSize(std::max(scale.x, scale.y) * 0.5f + CameraMargin);
   _camera->SetTargetTexture(texture);
   _camera->SetCullingMask(1 << Live2DCharacterLayer);
+}
+
+void Live2DCharacterCrossFader::ReadyForTheTurn() {
+  const int side = PictureSide(Screen::Width());
+  GraphicsDevice::Get().ReadyForTheTurn({side, side}, 1);
 }
 
 float Live2DCharacterCrossFader::Opacity() const { return _charaDisplay->Alpha(); }

@@ -23,6 +23,9 @@ class Live2DCharacterCrossFader : public Component {
 
   /// Called once. The display and the camera are destroyed with the model.
   void CreateRenderTexture(const Ref<RawImage>& display, const ObjectRef& parent);
+  /// For a screen that offers to turn and has readied its drawing for it: makes now the picture that a figure is
+  /// drawn into on the screen's other shape, to be lent to the one shown after the turn.
+  static void ReadyForTheTurn();
   const Ref<RawImage>& CharaDisplay() const { return _charaDisplay; }
   const Ref<Camera>& Live2DCharaCamera() const { return _camera; }
 

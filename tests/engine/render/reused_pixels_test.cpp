@@ -466,6 +466,39 @@ TEST_F(Drawing, AScreenThatTurnsAndBackFindsTheTargetsOfBothShapesUntilItGoes) {
   turn();
 }
 
+TEST_F(Drawing, AScreenReadiedForItsTurnMakesNoTextureAsItFirstTurns) {
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  ShowOnCanvas("<RawImage name='Ground'/><Image name='Spot' size='20' color='#FFFFFF80' radius='10'/>");
+  Find<RawImage>("Ground")->SetTexture(Drawn("<rect width='40' height='40' fill='blue'/>"));
+  // Enough for the ground to be kept and the cells around the moving spot to be copied.
+  const auto frames = [] {
+    for (int frame = 0; frame < 60; ++frame) {
+      Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({-60 + static_cast<float>(frame), 0});
+      RunFrames();
+      Rendering::Rasterize();
+    }
+  };
+  const auto turn = [&] {
+    Screen::SetNativeSize({Screen::NativeSize().y, Screen::NativeSize().x});
+    frames();
+    EXPECT_EQ(DifferingWhenReused(), 0);
+    ExpectColors({{-80, 90, "blue"}});
+  };
+  // Each round in a size of its own, so that no other test or round has left targets of the turned shape to spare.
+  for (const auto& [isReadied, size] :
+       {std::pair{false, Vector2Int{350, 210}}, std::pair{true, Vector2Int{354, 210}}}) {
+    SCOPED_TRACE(isReadied);
+    Screen::SetNativeSize(size);
+    frames();
+    if (isReadied) Rendering::ReadyForTheTurn();
+    const int made = TexturesMade();
+    turn();
+    turn();
+    EXPECT_EQ(TexturesMade() > made, !isReadied);
+    GraphicsDevice::LetGoOfTheScreensSpares();
+  }
+}
+
 TEST_F(Drawing, UnderAShadeOverAllTheScreenItsBackdropAndTheCellsOverItAreKeptUntilWhatTheyShowChanges) {
   Screen::SetNativeSize({400, 400});
   // A camera's picture, new in every frame as a character's is.
