@@ -2,6 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/links/routes/home.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/quest/quest_live_presenter.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
@@ -81,6 +82,8 @@ class QuestLiveMode : public SoloLiveMode {
       }
       throw OperationCanceled();
     }
+    // An id that cannot be right would only have the block's finish refused after its live.
+    if (*started <= 0) co_await ErrorHandlingFilter::RefuseAnswerAsync("a quest block's play id");
     co_return *started;
   }
 

@@ -1,6 +1,7 @@
 #include "game/challenges/tower/tower_live_mode.h"
 
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -42,10 +43,13 @@ class TowerLiveMode : public AllStarDeckLiveMode {
     return score.Score >= _floor->Master->TargetScore ? LiveEnding::MissionSuccess : LiveEnding::MissionFailed;
   }
 
-  /// The server's answer is the play's id itself; the tower spends nothing of the player's.
+  /// The server's answer is the play's id itself; the tower spends nothing of the player's. An id that cannot be right
+  /// is refused before the floor plays, since its finish would be refused after it.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
-    return UnlessEventEndedAsync(
+    const std::int64_t playId = co_await UnlessEventEndedAsync(
         ApiClient::Create<ITowerService>().StartAsync.Handling(TermEnded)(_floor->ToRequest(info->ChartIds().First())));
+    if (playId <= 0) co_await ErrorHandlingFilter::RefuseAnswerAsync("a tower floor's play id");
+    co_return playId;
   }
 
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
