@@ -15,6 +15,9 @@
 # And, so that the popup header stays out of the screens that only say something: game/ says the everyday message,
 # question and status with game/ui/popup/message.h, not with a `Popup()` of its own; and no popup of game/ answers or
 # tidies up through `OnHide =`.
+# And a type of event is one folder: outside the folders of the types (game/events/<x>/, beside its kind <x>_kind.cpp),
+# the kinds' registry and the masters' rules of their records, game/ names no type of event but None; what differs by
+# the type is its kind's answer.
 # And a feature opens another feature's scene or popup only by its route: no file of game/<feature>/ loads, goes back
 # to or shows a presenter or popup that another feature's header declares, nor calls one's static ...Async.
 
@@ -47,6 +50,9 @@ set(system_header "^([a-z_0-9]+|(sys|netinet|arpa|linux)/[a-z_0-9]+\\.h|(assert|
 set(everyday_popup "Popup\\(\\)[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync)|^[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync)")
 set(everyday_calls "ShowMessageAsync, ShowConfirmAsync or ShowApiErrorAsync (game/ui/popup/message.h)")
 
+set(event_type_value "(^|[^A-Za-z0-9_])EventType::([A-Za-z0-9_]+)")
+set(event_type_instead "what differs by the type of an event is the answer of its kind (game/app/event_kind.h)")
+
 set(faults "")
 function(fault file line include reason)
   set(faults "${faults}${file}:${line}: includes ${include}, but ${reason}\n" PARENT_SCOPE)
@@ -75,6 +81,32 @@ foreach(file ${files})
       if(line MATCHES "OnHide[ ]*=[^=]")
         says(${file} ${number} "OnHide =" "a popup answers through the result of its ShowAsync, and what goes with it is handed to it (Disposable::AddTo)")
       endif()
+    endforeach()
+  endif()
+  set(type_lines "${all_lines}")
+  list(FILTER type_lines INCLUDE REGEX "${event_type_value}")
+  set(in_type_folder FALSE)
+  if(file MATCHES "^game/events/([a-z_]+)/")
+    if(EXISTS "${ROOT}/game/events/${CMAKE_MATCH_1}/${CMAKE_MATCH_1}_kind.cpp")
+      set(in_type_folder TRUE)
+    endif()
+  endif()
+  if(type_lines AND file MATCHES "^game/" AND NOT file MATCHES "^game/masters/" AND NOT in_type_folder
+     AND NOT file STREQUAL "game/app/event_kind.cpp")
+    # Counted from the text itself, since brackets and semicolons would join or split the lines of a list.
+    file(READ ${ROOT}/${file} text)
+    string(REGEX REPLACE "[][;\\]" "." text "${text}")
+    string(REPLACE "\n" ";" text_lines "${text}")
+    set(number 0)
+    foreach(line IN LISTS text_lines)
+      math(EXPR number "${number} + 1")
+      string(REGEX MATCHALL "${event_type_value}" named "${line}")
+      foreach(each IN LISTS named)
+        string(REGEX MATCH "EventType::[A-Za-z0-9_]+" each "${each}")
+        if(NOT each STREQUAL "EventType::None")
+          says(${file} ${number} "${each}" "${event_type_instead}")
+        endif()
+      endforeach()
     endforeach()
   endif()
   set(popup_lines "${all_lines}")

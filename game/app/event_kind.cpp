@@ -69,6 +69,20 @@ Task<Ref<EventModuleBase>> EventKind::LoadTopModuleAsync(const EventTopParts&) c
   return Task<Ref<EventModuleBase>>::FromResult(nullptr);
 }
 
+Task<> EventKind::SetTopInfoAsync(const Ref<EventMaster>&, const Ref<EventInfoView>&) const {
+  return Task<>::Completed();
+}
+
+Task<> EventKind::FinishTopOpenAsync(const EventTopParts&) const { return Task<>::Completed(); }
+
+Task<> EventKind::OpenRewardsAsync(Ref<EventMaster> event, EventRanks ranks) const {
+  return Routes::EventRewards.OpenAsync(std::move(event), std::move(ranks));
+}
+
+Task<> EventKind::OpenRankingAsync(Ref<EventMaster> event) const {
+  return Routes::EventRanking.OpenAsync(std::move(event), 0);
+}
+
 Task<> EventKind::PlayResultAsync(const LiveResultEventParts&) const { return Task<>::Completed(); }
 
 Task<> EventKind::OfferOnHubAsync(const Ref<EventMaster>&, const EventHubParts&) const { return Task<>::Completed(); }

@@ -4,24 +4,32 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/async/task.h"
 #include "engine/core/date_time.h"
+#include "engine/core/map.h"
 #include "game/masters/fwd.h"
 #include "game/prelude.h"
 #include "shared/enums/event_enums.h"
 
 namespace Shared {
 struct EventDataBase;
-}
+struct EventRank;
+}  // namespace Shared
 
 namespace Game {
 
+class EventInfoView;
 class EventLiveButtons;
 class EventModuleBase;
 struct EventTopParts;
 struct IParameterBonusMaster;
 struct LiveResultEventParts;
+class TitleHeaderModule;
+
+/// The player's ranks in an event, by aggregation and number (0 for the main rankings, else the day or the club).
+using EventRanks = Map<std::pair<int, int>, Ref<Shared::EventRank>>;
 
 /// What the live hub's event panel hands the current event's kind, for the lives that only that kind offers.
 struct EventHubParts {
@@ -86,6 +94,25 @@ class EventKind {
   virtual Task<Ref<EventModuleBase>> LoadTopModuleAsync(const EventTopParts& parts) const;
   /// Whether the top keeps the module for the whole term, not only while the event is open for play.
   virtual bool KeepsTopModuleAllTerm() const { return false; }
+  /// Fills what the type's own information panel on the top adds to the common panel, once that is filled.
+  virtual Task<> SetTopInfoAsync(const Ref<EventMaster>& event, const Ref<EventInfoView>& view) const;
+  /// What the top shows once it has opened, after the point rewards crossed since the last visit.
+  virtual Task<> FinishTopOpenAsync(const EventTopParts& parts) const;
+
+  // The event's standings.
+
+  /// Whether the event ranks its players by their best score rather than by the points that their lives add up: its
+  /// top and its rewards then count the high score, and its top shows no daily or common ranking beside it.
+  virtual bool RanksByHighScore() const { return false; }
+  /// Whether the event ranks its players by the audience that their lives draw.
+  virtual bool RanksByAudience() const { return false; }
+  /// Opens the event's rewards from its top, given the player's ranks that the top read.
+  virtual Task<> OpenRewardsAsync(Ref<EventMaster> event, EventRanks ranks) const;
+  /// Opens the event's ranking from its top, on its first page.
+  virtual Task<> OpenRankingAsync(Ref<EventMaster> event) const;
+  /// Gives the ranking's header the type's own tips, and shows them by themselves the first time; the ranking of a
+  /// type without tips of its own keeps the header's.
+  virtual void ExplainRanking(const Ref<EventMaster>& event, const Ref<TitleHeaderModule>& header) const {}
 
   // A live's results.
 
@@ -131,8 +158,6 @@ class EventKind {
   virtual Task<> OfferOnHomeAsync(Ref<EventMaster> event) const;
   /// Whether a room's battle live counts for a running event of the type, though the live names no aggregation.
   virtual bool CountsRoomBattles() const { return false; }
-  /// Whether the event ranks its players by the audience that their lives draw.
-  virtual bool RanksByAudience() const { return false; }
 
  private:
   EventType _type;

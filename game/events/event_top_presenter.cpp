@@ -12,9 +12,6 @@
 #include "game/app/term_filter.h"
 #include "game/events/event_panels.h"
 #include "game/events/event_tips_save_data.h"
-#include "game/events/raid/raid_special_caution_popup.h"
-#include "game/events/rave/lounge/event_rave_info_view.h"
-#include "game/events/rewards/event_reward_info.h"
 #include "game/live_result/event/event_progress_panels.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
@@ -23,11 +20,9 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_texts.h"
 #include "game/ui/popup/message.h"
-#include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/tips/tips_pop_up.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/scene/scene_manager.h"
-#include "shared/services/event_raid_service.h"
 
 namespace Game {
 
@@ -77,9 +72,7 @@ bool EventTopPresenter::IsEventOpen() const {
   return EventKind::Of(_master).KeepsTopModuleAllTerm() ? _master->IsValidTerm() : _master->IsOpeningTerm();
 }
 
-Map<std::pair<int, int>, Ref<EventRank>> EventTopPresenter::Ranks() const {
-  return _data->EventData ? _data->EventData->Ranks : Map<std::pair<int, int>, Ref<EventRank>>();
-}
+EventRanks EventTopPresenter::Ranks() const { return _data->EventData ? _data->EventData->Ranks : EventRanks(); }
 
 Task<> EventTopPresenter::SetDataAsync() {
   const int typeIndex = ToInt(_master->Type);
@@ -94,19 +87,16 @@ Task<> EventTopPresenter::SetDataAsync() {
     AddSE(*explain).Subscribe(this, [this] { return ShowTipsAsync(/*forceRead=*/false); });
   }
 
-  const bool isGrowth = _master->Type == EventType::Growth;
-  const auto aggregation =
-      _master->GetAggregationOrDefault(isGrowth ? EventAggregationType::Highscore : EventAggregationType::MainAddPoint);
+  const EventKind& kind = EventKind::Of(_master);
+  const bool byHighScore = kind.RanksByHighScore();
+  const auto aggregation = _master->GetAggregationOrDefault(byHighScore ? EventAggregationType::Highscore
+                                                                        : EventAggregationType::MainAddPoint);
   const auto ranks = Ranks();
   const auto mine = aggregation ? ranks.GetValueOrDefault({aggregation->Id, EventRank::MainNumber}) : nullptr;
   const int points = mine ? mine->Point : 0;
   co_await view->SetDataAsync(_master, points, mine ? std::optional(mine->Rank) : std::nullopt);
-  if (_master->Type == EventType::Rave) {
-    SubscribeRewardRankingForRave(view);
-    if (const auto rave = view.As<EventRaveInfoView>()) co_await rave->SetRaveDataAsync(_master);
-  } else {
-    SubscribeRewardRanking(view, ranks);
-  }
+  SubscribeRewardRanking(view, ranks);
+  co_await kind.SetTopInfoAsync(_master, view);
 
   const DateTime now = DateTimeHelper::Now();
   const auto limited = EventAggregationBaseMaster::Where([&](const auto& row) {
@@ -115,7 +105,7 @@ Task<> EventTopPresenter::SetDataAsync() {
                                  row->AggregationType == EventAggregationType::CommonAddPoint) &&
                                 row->StartDate() <= now;
                        }).LastOrDefault();
-  if (limited && !isGrowth) {
+  if (limited && !byHighScore) {
     std::optional<int> rank;
     for (const auto& [key, entry] : ranks) {
       if (key.first != limited->Id) continue;
@@ -125,36 +115,23 @@ Task<> EventTopPresenter::SetDataAsync() {
     view->ShowLimitedRank(rank, limited->GetName());
   }
 
-  // A growth event counts its best score, and its own panel says so; where each panel stands is the layout's choice.
-  (isGrowth ? _growthRewardView : _nextRewardView)->SetData(aggregation, points);
+  // An event of best scores has a panel of its own that says so; where each panel stands is the layout's choice.
+  (byHighScore ? _growthRewardView : _nextRewardView)->SetData(aggregation, points);
   _nextEpisodeView->SetData(_master, points, /*isMapAllowed=*/true);
   _buttons->Initialize(_master, _data->MissionRewardCount);
 }
 
-void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view,
-                                               const Map<std::pair<int, int>, Ref<EventRank>>& ranks) {
+// Each type's kind says where its standings open: a rave reads them afresh on screens of its own.
+void EventTopPresenter::SubscribeRewardRanking(const Ref<EventInfoView>& view, const EventRanks& ranks) {
   const Ref<EventMaster> event = _master;
+  const EventKind* kind = &EventKind::Of(event);
   if (const auto rewards = view->OnClickRewardsButton()) {
-    AddSE(*rewards).Subscribe(this, [event, ranks] { Routes::EventRewards.OpenAsync(event, ranks).Forget(); });
+    AddSE(*rewards).Subscribe(this, [kind, event, ranks] { kind->OpenRewardsAsync(event, ranks).Forget(); });
   }
   if (const auto ranking = view->OnClickRankingButton()) {
-    AddSE(*ranking).Subscribe(this, [event] {
+    AddSE(*ranking).Subscribe(this, [kind, event] {
       if (event->IsCountingTerm()) return ShowMessageAsync(EventEndedMessage(event)).Forget();
-      Routes::EventRanking.OpenAsync(event, 0).Forget();
-    });
-  }
-}
-
-// A rave reads its standings afresh from its own service, on screens of its own kind.
-void EventTopPresenter::SubscribeRewardRankingForRave(const Ref<EventInfoView>& view) {
-  const Ref<EventMaster> event = _master;
-  if (const auto rewards = view->OnClickRewardsButton()) {
-    AddSE(*rewards).Subscribe(this, [event] { Routes::EventRaveRewards.OpenAsync(event).Forget(); });
-  }
-  if (const auto ranking = view->OnClickRankingButton()) {
-    AddSE(*ranking).Subscribe(this, [event] {
-      if (event->IsCountingTerm()) return ShowMessageAsync(EventEndedMessage(event)).Forget();
-      Routes::EventRaveRanking.OpenAsync(event, 0).Forget();
+      kind->OpenRankingAsync(event).Forget();
     });
   }
 }
@@ -177,27 +154,15 @@ Task<> EventTopPresenter::FinishOpenAsync() {
     co_await ShowTipsAsync(/*forceRead=*/true, [tips, id = _master->Id] { tips->SetDisplayed(id); });
     tips->SetDisplayed(_master->Id);
   }
-  const bool isGrowth = _master->Type == EventType::Growth;
+  const EventKind& kind = EventKind::Of(_master);
   for (const auto& [key, rank] : Ranks()) {
     const int previous = _data->LastRewardRequiredPoints.GetValueOrDefault(key.first);
     co_await EventPointRewardMaster::ShowRewardPopupAsync(
-        key.first, previous, rank->Point, isGrowth ? GameText::HighScoreRewards : GameText::PointRewards);
+        key.first, previous, rank->Point,
+        kind.RanksByHighScore() ? GameText::HighScoreRewards : GameText::PointRewards);
   }
-  if (_master->Type == EventType::Raid) {
-    co_await ShowDefeatedBossRewardsAsync();
-    co_await RaidSpecialCautionPopup::ShowConfirmAsync(_master);
-  }
+  co_await kind.FinishTopOpenAsync(TopParts());
   co_await Base::FinishOpenAsync();
-}
-
-// The damage rankings of the bosses defeated since the last visit, each boss by its own popup.
-Task<> EventTopPresenter::ShowDefeatedBossRewardsAsync() {
-  const auto raid = _data->EventData.As<EventRaidData>();
-  for (const auto& boss : raid ? raid->DefeatBosses : Array<Ref<RaidBossInfo>>()) {
-    const auto rewards = EventRewardInfoExtractor::GetDamageRankingRewards(*boss);
-    if (rewards.IsEmpty()) continue;
-    co_await RewardListPopup::ShowAsync(boss->Name(), GameText::GotDamageRankingRewards.Format(boss->Rank), rewards);
-  }
 }
 
 Task<> EventTopPresenter::CloseAsync() {
@@ -211,8 +176,11 @@ Task<> EventTopPresenter::ShowTipsAsync(bool forceRead, std::function<void()> on
 
 Task<> EventTopPresenter::LoadUniqueEventModuleAsync() {
   if (!_data->EventData) co_return;
-  const EventTopParts parts{_data, _master, _buttons, _infoViews.ElementAtOrDefault(ToInt(_master->Type))};
-  _module = co_await EventKind::Of(_master).LoadTopModuleAsync(parts);
+  _module = co_await EventKind::Of(_master).LoadTopModuleAsync(TopParts());
+}
+
+EventTopParts EventTopPresenter::TopParts() const {
+  return {_data, _master, _buttons, _infoViews.ElementAtOrDefault(ToInt(_master->Type))};
 }
 
 }  // namespace Game

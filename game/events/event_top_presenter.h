@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/app/event_kind.h"
 #include "game/events/event_scene_base.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/enums/event_enums.h"
@@ -45,13 +46,13 @@ class EventTopPresenter : public EventSceneBase {
  private:
   Task<> LoadDecorationsAsync();
   Task<> SetDataAsync();
-  void SubscribeRewardRanking(const Ref<EventInfoView>& view, const Map<std::pair<int, int>, Ref<EventRank>>& ranks);
-  void SubscribeRewardRankingForRave(const Ref<EventInfoView>& view);
+  void SubscribeRewardRanking(const Ref<EventInfoView>& view, const EventRanks& ranks);
   /// `onClose` runs as the player closes them.
   Task<> ShowTipsAsync(bool forceRead, std::function<void()> onClose = {});
-  Task<> ShowDefeatedBossRewardsAsync();
   Task<> LoadUniqueEventModuleAsync();
-  Map<std::pair<int, int>, Ref<EventRank>> Ranks() const;
+  /// What the event's kind is handed of the top, for its module and once the top has opened.
+  EventTopParts TopParts() const;
+  EventRanks Ranks() const;
 
   /// The event's own decorations, behind the screen's content and in front of it.
   Ref<Transform> _decorationContainerBack;

@@ -5,6 +5,7 @@
 #include "engine/ui/text_field.h"
 #include "game/app/api_client.h"
 #include "game/app/display/color_preset.h"
+#include "game/app/event_kind.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -16,7 +17,6 @@
 #include "game/app/player_profile.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
-#include "game/events/rave/event_rave_save_data.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -246,14 +246,7 @@ Task<> EventRankingPresenter::InitializeAsync(Ref<EventMaster> event, Ref<Contex
 
 Task<> EventRankingPresenter::FinishOpenAsync() {
   co_await Base::FinishOpenAsync();
-  if (!_master || _master->Type != EventType::Rave) co_return;
-  const std::string path = _master->GetMultiGroupTipsPath();
-  _titleHeaderModule->OverrideInfoButtonTips(GameText::Help, path, RaveInfoName);
-  const auto saved = EventRaveSaveData::Load();
-  if (!saved->IsDisplayed(RaveInfoName)) {
-    TipsPopUp::ShowMultiGroupAsync(GameText::Help, path, RaveInfoName, /*forceRead=*/true).Forget();
-  }
-  saved->SetDisplayed(RaveInfoName);
+  EventKind::Of(_master).ExplainRanking(_master, _titleHeaderModule);
 }
 
 void EventRankingPresenter::Select(int index) {

@@ -120,13 +120,11 @@ class EventRankingPresenter : public EventSceneBase {
   static Task<> LoadRave(Ref<EventMaster> event, int aggregationId);
 
   Task<> InitializeAsync(Ref<EventMaster> event, Ref<Context> context, Kind kind, Ref<RaidBossInfo> boss);
-  /// A rave's ranking explains itself by its own tips, once by itself and whenever the header's info is tapped.
+  /// An event whose kind has tips of its own for its ranking explains it by them, once by itself and whenever the
+  /// header's info is tapped.
   Task<> FinishOpenAsync() override;
 
  private:
-  /// The tips of the rave's ranking, and the name under which their first showing is remembered.
-  static constexpr char RaveInfoName[] = "EventRave_RaveRanking_Tips";
-
   Task<EventRankingCarouselGenerator::Pages> GetCommonEventCarouselCellDataListAsync();
   Task<EventRankingCarouselGenerator::Pages> GetRaidEventCarouselCellDataListAsync(Ref<RaidBossInfo> boss);
   Task<EventRankingCarouselGenerator::Pages> GetRaveEventCarouselCellDataListAsync();

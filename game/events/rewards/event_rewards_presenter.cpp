@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/app/api_client.h"
+#include "game/app/event_kind.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/extensions/toggle_extensions.h"
 #include "game/app/extensions/ui_extensions.h"
@@ -69,18 +70,17 @@ Panel PanelOf(EventRewardsType type) {
 
 void EventPointRewardsView::SetData(Ref<EventPointRewardMaster> reward, EventType eventType) {
   _rewardMaster = reward;
-  switch (eventType) {
-    case EventType::Growth:
-      _label->SetText(GameText::EventRewardHighScore);
-      _requiredPoints->SetText(GameText::EventRewardHighScoreUnit.Format(reward->RequiredPoint));
-      break;
-    case EventType::Rave:
-      _label->SetText(GameText::EventRaveRewardAudience);
-      _requiredPoints->SetText(std::to_string(reward->RequiredPoint));
-      break;
-    default:
-      _label->SetText(GameText::EventRewardTotalPoint);
-      _requiredPoints->SetText(GameText::EventRewardTotalPointUnit.Format(reward->RequiredPoint));
+  // The row counts what the event ranks its players by: a best score, an audience, or the points added up.
+  const EventKind& kind = EventKind::Of(eventType);
+  if (kind.RanksByHighScore()) {
+    _label->SetText(GameText::EventRewardHighScore);
+    _requiredPoints->SetText(GameText::EventRewardHighScoreUnit.Format(reward->RequiredPoint));
+  } else if (kind.RanksByAudience()) {
+    _label->SetText(GameText::EventRaveRewardAudience);
+    _requiredPoints->SetText(std::to_string(reward->RequiredPoint));
+  } else {
+    _label->SetText(GameText::EventRewardTotalPoint);
+    _requiredPoints->SetText(GameText::EventRewardTotalPointUnit.Format(reward->RequiredPoint));
   }
   const auto shown = reward->ToReward();
   _rewardIcon->SetIconAsync(shown).Forget();
@@ -155,9 +155,9 @@ void EventRewardsInfoCarouselCellView::Render() {
 void EventRewardsInfoCarouselCellView::SetPointRewards() {
   const auto& aggregation = _data->Aggregation;
   _rewardsTitle->SetText(aggregation->GetName() + std::string(GameText::AchievedRewards));
-  const bool isGrowth = aggregation->Event()->Type == EventType::Growth;
-  _currentRankTitle->SetText(isGrowth ? GameText::EventRewardHighScore : GameText::EventRewardTotalPoint);
-  _currentRankUnit->SetActive(!isGrowth);
+  const bool byHighScore = EventKind::Of(aggregation->Event()).RanksByHighScore();
+  _currentRankTitle->SetText(byHighScore ? GameText::EventRewardHighScore : GameText::EventRewardTotalPoint);
+  _currentRankUnit->SetActive(!byHighScore);
   _currentRankUnit->SetText("Pt");
   SetInt(_currentRank, _data->CurrentRank);
   SetPointRows(aggregation->GetEventPointRewardMasters());

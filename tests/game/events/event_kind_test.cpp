@@ -40,6 +40,7 @@ struct Answers {
   bool ShowsParameterBonusOnDeck;
   bool CountsRoomBattles;
   bool RanksByAudience;
+  bool RanksByHighScore;
   bool ShowsResultOfEveryLive;
 };
 
@@ -50,14 +51,14 @@ std::function<Ref<EventDataBase>()> Made() {
 
 TEST_F(EventKinds, EachTypeHasOneKindThatAnswersForItAndARecordChoosesItsResultsKind) {
   const Answers table[] = {
-      {EventType::None, nullptr, false, false, false, false, true, true, false, false, true},
-      {EventType::Bingo, Made<EventBingoData>(), false, false, false, false, true, true, true, false, true},
-      {EventType::Medley, nullptr, false, false, false, false, true, true, false, false, true},
-      {EventType::Poker, Made<EventPokerData>(), false, false, false, false, true, true, false, false, true},
-      {EventType::Raid, Made<EventRaidData>(), false, true, false, true, true, true, false, false, true},
-      {EventType::Slot, Made<EventSlotData>(), true, false, false, false, true, true, false, false, true},
-      {EventType::Growth, nullptr, true, false, false, false, false, true, false, false, true},
-      {EventType::Rave, Made<EventRaveData>(), false, true, true, false, true, false, false, true, false},
+      {EventType::None, nullptr, false, false, false, false, true, true, false, false, false, true},
+      {EventType::Bingo, Made<EventBingoData>(), false, false, false, false, true, true, true, false, false, true},
+      {EventType::Medley, nullptr, false, false, false, false, true, true, false, false, false, true},
+      {EventType::Poker, Made<EventPokerData>(), false, false, false, false, true, true, false, false, false, true},
+      {EventType::Raid, Made<EventRaidData>(), false, true, false, true, true, true, false, false, false, true},
+      {EventType::Slot, Made<EventSlotData>(), true, false, false, false, true, true, false, false, false, true},
+      {EventType::Growth, nullptr, true, false, false, false, false, true, false, false, true, true},
+      {EventType::Rave, Made<EventRaveData>(), false, true, true, false, true, false, false, true, false, false},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(DisplayName(row.Type));
@@ -71,6 +72,7 @@ TEST_F(EventKinds, EachTypeHasOneKindThatAnswersForItAndARecordChoosesItsResults
     EXPECT_EQ(kind.ShowsParameterBonusOnDeck(), row.ShowsParameterBonusOnDeck);
     EXPECT_EQ(kind.CountsRoomBattles(), row.CountsRoomBattles);
     EXPECT_EQ(kind.RanksByAudience(), row.RanksByAudience);
+    EXPECT_EQ(kind.RanksByHighScore(), row.RanksByHighScore);
     EXPECT_EQ(kind.ShowsResultOfEveryLive(), row.ShowsResultOfEveryLive);
     EXPECT_EQ(kind.ResultRecord() != nullptr, row.Record != nullptr);
     if (row.Record) EXPECT_EQ(EventKind::OfRecord(*row.Record()).Type(), row.Type);

@@ -1,0 +1,1 @@
+PokerKind::PokerKind() : EventKind(EventType::Poker) {}
