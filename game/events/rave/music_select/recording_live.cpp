@@ -54,9 +54,8 @@ class RecordingLiveMode : public SoloLiveMode {
   }
 
   std::string BackButtonText(const LiveStartInfo& info) const override {
-    const Type* scene = BackScene(info);
-    if (scene && Routes::SingleMusicSelect.IsOf(*scene)) return GameText::ToRecordingMusicSelect;
-    return SoloLiveMode::BackButtonText(info);
+    return LeadsBackTo(info, Routes::SingleMusicSelect) ? GameText::ToRecordingMusicSelect
+                                                        : SoloLiveMode::BackButtonText(info);
   }
 };
 
