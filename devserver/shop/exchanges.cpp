@@ -116,7 +116,14 @@ void TakeExchange(Call& call, const Account& me, const ExchangeItemMaster& item,
   }
   Require(OwnsCard(me, ConditionCardOf(item)), ApiStatusCode::ConditionNotSatisfied);
   Require(count <= RemainingFor(me, item), ApiStatusCode::LimitExceed);
-  for (const auto& cost : item.GetRequiredStocks()) SpendStock(me, cost.StockId, cost.Amount * count);
+  // Counted in 64 bits: a count whose price or reward passes what a stock can hold is refused, not wrapped round.
+  constexpr std::int64_t Most = std::numeric_limits<int>::max();
+  Require(std::int64_t{item.RewardAmount} * count <= Most, ApiStatusCode::LimitExceed);
+  for (const auto& cost : item.GetRequiredStocks()) {
+    const std::int64_t price = std::int64_t{cost.Amount} * count;
+    Require(price <= Most, ApiStatusCode::StockNotEnough);
+    SpendStock(me, cost.StockId, static_cast<int>(price));
+  }
   me.Get<Exchanges>()->Add(item, call.Today(), count);
   if (shop->IsPollingPlace) call.Common<PollingVotes>()->Votes.GetOrAdd(item.Id) += count;
 }
