@@ -7,6 +7,7 @@
 #include "devserver/events/event_standings.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/gacha/draw_chance.h"
+#include "devserver/live/live_plays.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/common/common_value_master.h"
@@ -61,7 +62,7 @@ Ref<SlotMachine> MachineOf(const Account& account, int eventId) {
 /// The largest multiplier that the machine offers now: the chance count while it is 1 to 9, else the maximum.
 int MaxBetOf(int chanceTimeCount) {
   return chanceTimeCount >= 1 && chanceTimeCount < EventSlotData::MaxMultiplier ? chanceTimeCount
-                                                                                 : EventSlotData::MaxMultiplier;
+                                                                                : EventSlotData::MaxMultiplier;
 }
 
 template <class Row>
@@ -100,8 +101,9 @@ void StartOrLengthenBonusTime(const Account& account, const EventMaster& event, 
   const bool isRunning = end > now;
   // An ended bonus time whose window is still open keeps its chain of extensions.
   bonus->ExtendCount = machine.BonusTime && end.AddSeconds(window) > now ? machine.BonusTime->ExtendCount : 0;
-  bonus->EndDate = std::min((isRunning ? end : now).AddSeconds(step->GetExtendSeconds(OwnedBonusCards(account, event.Id))),
-                            event.ReceptionCloseDate);
+  bonus->EndDate =
+      std::min((isRunning ? end : now).AddSeconds(step->GetExtendSeconds(OwnedBonusCards(account, event.Id))),
+               event.ReceptionCloseDate);
   if (bonus->EndDate <= now) return;
   machine.BonusTime = bonus;
 }
@@ -125,7 +127,9 @@ void AfterPlay(const Account& account, const EventMaster& event, const LiveStart
     }
   }
   const int withCards = base + static_cast<int>(static_cast<float>(base) * static_cast<float>(cardBonus) / 100.0f);
-  const int boost = std::max({start.VoltageUseCount, start.BoostUseCount, 1});
+  // The boost is the number of times the live was paid for, as its points' is: medals spent on it count each price
+  // once.
+  const int boost = std::max(PaidTimes(start), 1);
   Grant(account, RewardCategory::Stock, event.StockId, withCards * boost);
 }
 
@@ -194,7 +198,8 @@ HANDLE(IEventSlotService, PlaySlotAsync, int eventId, int drawMultiplier) {
 
   if (isChanceTime) machine->ChanceTimeCount -= std::min(drawMultiplier, machine->ChanceTimeCount);
   int& plannedChance = me.Get<SlotMachines>()->PlannedChance;
-  const bool startsChance = plannedChance >= 0 ? plannedChance > 0 : DrawChance().NextDouble() * 1000 < effect->ToChanceRate;
+  const bool startsChance =
+      plannedChance >= 0 ? plannedChance > 0 : DrawChance().NextDouble() * 1000 < effect->ToChanceRate;
   if (startsChance) machine->ChanceTimeCount += plannedChance > 0 ? plannedChance : ChanceTimeSpins;
   plannedChance = -1;
   ++machine->Spins;

@@ -1,5 +1,9 @@
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/characters/unit_master.h"
 #include "shared/services/event_service.h"
 #include "shared/services/event_slot_service.h"
+#include "shared/services/live_service.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -117,6 +121,47 @@ TEST_F(SlotTest, ABigWinStartsAndLengthensTheBonusTimeWhichIsExtendedForItsPrice
   EXPECT_EQ(StatusOf(Slot().ExtendBonusTimeAsync(EventId, 1)), ToInt(ApiStatusCode::TermsNotValid));
   Control("slot-plan 3 chance:0");
   EXPECT_EQ(ResultOf(Slot().PlaySlotAsync(EventId, 1))->SlotRewardId, 3);
+}
+
+// A live's medals are multiplied as its points are, by the number of times that it was paid for: the event's medals
+// spent as its boost count each price once, not each medal.
+TEST_F(SlotTest, ALivesMedalsAreMultipliedByTheTimesItWasPaidFor) {
+  // What the deck's closeness and rank need to be counted, so that a finish goes through.
+  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
+  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
+  CardAffectionRewardMaster::Table().LoadJson(
+      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
+          {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  Control("grant Stock 9814 100");
+  const auto live = _phone->Open<ILiveService>();
+  // The medals that one live brings, with what it spent of them given back, and the boost that its result shows.
+  const auto play = [&](int voltage, int medals) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->SetEventAggregationId(1401);
+    start->VoltageUseCount = voltage;
+    start->BoostUseCount = medals;
+    const int before = MedalsHeld();
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    const int boost = ResultOf(live.FinishAsync(report))->BoostMultiplier;
+    return std::pair(MedalsHeld() - before + medals, boost);
+  };
+  const auto [once, single] = play(1, 0);
+  EXPECT_EQ(single, 1);
+  ASSERT_GT(once, 0);
+  struct Case {
+    int Voltage, Medals, Times;
+  };
+  // The slot's price is 10 medals.
+  for (const Case& each : {Case{2, 0, 2}, Case{0, 10, 1}, Case{0, 20, 2}}) {
+    SCOPED_TRACE(testing::Message() << each.Voltage << " " << each.Medals);
+    const auto [earned, boost] = play(each.Voltage, each.Medals);
+    EXPECT_EQ(boost, each.Times);
+    EXPECT_EQ(earned, once * each.Times);
+  }
 }
 
 }  // namespace
