@@ -19,7 +19,7 @@ void ChartInfoView::SetData(const LiveStartInfo& startInfo) {
   _medleyInfo->SetActive(isSet);
 
   if (run) {
-    _mode->SetText("GRADE");
+    _mode->SetText(run->Label);
     return ShowSet(run->Title, run->Charts);
   }
   if (isSet) return ShowSet(startInfo.GetMusicInfo().first, startInfo.ChartMasters());

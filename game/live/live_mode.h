@@ -120,6 +120,8 @@ struct LiveRules {
 
 /// A run of lives played one after another on one life, as the live and the results of its last show it whole.
 struct RunSummary {
+  /// What kind of run it is, as the chart panel marks a run that is over.
+  std::string Label;
   /// The run's name, as the banner and the results' chart list show it.
   std::string Title;
   /// Every chart of the run, in the order played.

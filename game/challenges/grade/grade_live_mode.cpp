@@ -116,7 +116,7 @@ class GradeLiveMode : public SoloLiveMode {
   /// The grade's charts, of which a hidden one stays a secret until the player has reached it once.
   std::optional<RunSummary> Run(const LiveStartInfo&) const override {
     const auto run = GradeData::Current();
-    RunSummary summary{.Current = run->MusicCount, .Survived = run->Life > 0};
+    RunSummary summary{.Label = "GRADE", .Current = run->MusicCount, .Survived = run->Life > 0};
     const Ref<GradeMusicListMaster> grade = run->GradeMaster;
     if (!grade) return summary;
     // The furthest chart that the player has ever reached in the grade.

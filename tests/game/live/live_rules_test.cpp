@@ -411,6 +411,7 @@ TEST_F(LiveScoring, TheResultsShowTheRunTheShareAndTheSavingThatTheModeAnswers) 
   ASSERT_TRUE(last->EndsRun());
   const auto summary = last->LiveStartInfo->Mode().Run(*last->LiveStartInfo);
   ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->Label, "GRADE");
   EXPECT_EQ(summary->Title, "十段");
   EXPECT_EQ(summary->Charts.Select([](const auto& chart) { return chart->Id; }), (Array<int>{21, 22, 23}));
   EXPECT_EQ(summary->AreSecret, (Array<bool>{false, false, true}));
