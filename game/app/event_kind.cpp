@@ -54,13 +54,6 @@ const EventKind* EventKind::OwnerOfDeckBonus(const IParameterBonusMaster& bonus)
   return nullptr;
 }
 
-bool EventKind::IsAnyBonusTimeAt(DateTime start) {
-  for (const auto& [type, kind] : Kinds()) {
-    if (kind->IsBonusTimeAt(start)) return true;
-  }
-  return false;
-}
-
 std::string EventKind::Name() const { return DisplayName(_type); }
 
 Task<> EventKind::OpenTopAsync(Ref<EventMaster> event) const { return Routes::EventTopOf.OpenAsync(std::move(event)); }

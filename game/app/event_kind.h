@@ -78,8 +78,6 @@ class EventKind {
   static const EventKind& OfRecord(const Shared::EventDataBase& record);
   /// The kind whose deck bonus the row is; none when the row is no event's own.
   static const EventKind* OwnerOfDeckBonus(const IParameterBonusMaster& bonus);
-  /// Whether a live that starts at `start` counts as played in the bonus time of any event.
-  static bool IsAnyBonusTimeAt(DateTime start);
 
   EventType Type() const { return _type; }
   /// The type's name as the player reads it.

@@ -1,7 +1,6 @@
 #include "game/live/live_result_data.h"
 
 #include "engine/serialization/message_pack.h"
-#include "game/app/event_kind.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
@@ -51,7 +50,7 @@ Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<LiveMode> mode, Re
   const auto info = New<Game::LiveStartInfo>(std::move(mode));
   info->IsRehearsal = isRehearsal;
   info->DeckId = LiveDeckSelectSaveData::Load()->DeckId;
-  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(startDate);
+  info->PreparedAt = startDate;
 
   const auto data = New<LiveResultData>();
   data->LiveStartInfo = info;

@@ -27,7 +27,7 @@ namespace Game {
 
 bool LiveStartInfo::IsLesson() const { return Charts.First()->Master->MusicPrimaryKey == MusicMaster::LessonId; }
 
-LiveStartInfo::LiveStartInfo(Ref<LiveMode> mode) : _mode(std::move(mode)) {
+LiveStartInfo::LiveStartInfo(Ref<LiveMode> mode) : PreparedAt(DateTimeHelper::Now()), _mode(std::move(mode)) {
   if (!_mode) throw ArgumentError("a live starts with the mode that its screen chose");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/core/errors.h"
 #include "game/app/chart_model.h"
 #include "game/app/network/unread_call.h"
@@ -34,7 +35,10 @@ class LiveStartInfo : public LiveStartRequest {
   Ref<EventMaster> BackSceneAvailableTerm;
   bool RecordTechnicalScore = false;
   bool IsSimpleMode = false;
-  bool IsActiveSlotBonusTime = false;
+  /// When the live was prepared: as its start information was made, or as the deck select that finishes preparing it
+  /// handed it on. An event's kind tells by it whether the live was played in its bonus time
+  /// (`EventKind::IsBonusTimeAt`).
+  DateTime PreparedAt;
   /// Spot id to club item id. Set by `GetDeckPower`, when the player's own deck plays.
   Map<int, int> ClubEffectItemIds;
   /// A start whose answer was not read: the same start tapped again is answered from the server's record.

@@ -2,7 +2,6 @@
 
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/difficulty_select_model.h"
-#include "game/app/event_kind.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/multi.h"
 #include "game/app/player_cards.h"
@@ -13,7 +12,6 @@
 #include "game/live/live_start_info.h"
 #include "game/live/show/start/live_start_cutin_module.h"
 #include "game/masters/cards/card_master.h"
-#include "game/masters/date_time_helper.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/live/multi_room_master.h"
 #include "game/masters/music/chart_master.h"
@@ -176,7 +174,6 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
   info->AssistStatus = AssistOption::Current()->StatusCode();
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
   info->BackSceneAvailableTerm = _holder->EventMaster;
-  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
 
   const auto cards =
       _holder->Users()

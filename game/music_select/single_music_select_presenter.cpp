@@ -1,6 +1,5 @@
 #include "game/music_select/single_music_select_presenter.h"
 
-#include "game/app/event_kind.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/settings/assist_option.h"
@@ -10,7 +9,6 @@
 #include "game/app/tutorial/tutorial_navigator.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
-#include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -152,7 +150,6 @@ Ref<LiveStartInfo> SingleMusicSelectPresenter::CreateStartInfo(const Ref<ChartMo
   _param.Purpose->Fill(*info);
   info->RecordTechnicalScore = _param.RecordTechnicalScore;
   info->IsSimpleMode = AssistOption::Current()->IsSimpleMode;
-  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
   return info;
 }
 

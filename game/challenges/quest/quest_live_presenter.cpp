@@ -1,7 +1,6 @@
 #include "game/challenges/quest/quest_live_presenter.h"
 
 #include "engine/serialization/json.h"
-#include "game/app/event_kind.h"
 #include "game/app/player_songs.h"
 #include "game/app/settings/assist_option.h"
 #include "game/app/settings/option.h"
@@ -13,7 +12,6 @@
 #include "game/live/pause/pause_manager.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/quest_masters.h"
-#include "game/masters/date_time_helper.h"
 #include "game/masters/music/chart_master.h"
 
 namespace Game {
@@ -36,7 +34,6 @@ Ref<LiveStartInfo> QuestLivePresenter::StartInfoOfChosen(Ref<QuestBlockMaster> b
 
 Ref<LiveStartInfo> QuestLivePresenter::Prepared(Ref<LiveStartInfo> info) {
   info->BackSceneType = &TypeOf<QuestMapPresenter>();
-  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
   return info;
 }
 

@@ -1,7 +1,6 @@
 #include "game/club/booth/booth_medley_live_mode.h"
 
 #include "game/app/api_client.h"
-#include "game/app/event_kind.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/live.h"
@@ -10,7 +9,6 @@
 #include "game/live/live_start_info.h"
 #include "game/live/medley_live_mode.h"
 #include "game/live/pause/pause_manager.h"
-#include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
 #include "pumice/scene/scene_manager.h"
@@ -57,7 +55,6 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     info.DJBoothData->Title = _title;
     info.SetClub(_club->Club);
     info.BackSceneType = Routes::Club.SceneType();
-    info.IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
   }
 
   std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo&) const override {

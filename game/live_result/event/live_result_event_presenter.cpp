@@ -93,8 +93,11 @@ Task<> LiveResultEventPresenter::LoadUniqueEventModuleAsync() {
 Task<> LiveResultEventPresenter::PresentPanelsAsync() {
   const Ref<EventResponse> response = Response();
   const LiveStartInfo& info = *_data->LiveStartInfo;
+  // The record's kind, whose bonus time it is, tells whether the live was prepared in it.
+  const bool inBonusTime =
+      response->EventData && EventKind::OfRecord(*response->EventData).IsBonusTimeAt(info.PreparedAt);
   co_await _pointView->AnimateAsync(response, _data->LiveResult, info.Mode().Results(info).ShowsPointBonus,
-                                    _animeDuration, info.IsActiveSlotBonusTime);
+                                    _animeDuration, inBonusTime);
   const auto ranks = response->EventData ? response->EventData->Ranks : Map<std::pair<int, int>, Ref<EventRank>>();
   if (ranks.IsEmpty()) co_return;
 

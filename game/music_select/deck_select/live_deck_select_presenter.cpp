@@ -1,6 +1,5 @@
 #include "game/music_select/deck_select/live_deck_select_presenter.h"
 
-#include "game/app/event_kind.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/live.h"
@@ -162,7 +161,7 @@ Task<> LiveDeckSelectPresenter::StartAsync() {
   info->VoltageUseCount = spendsVoltage ? _preLiveModule->VoltageUseCount() : 0;
   info->BoostUseCount = _preLiveModule->BoostUseCount();
   info->IsRehearsal = info->IsLesson() || (info->VoltageUseCount == 0 && info->BoostUseCount == 0);
-  info->IsActiveSlotBonusTime = EventKind::IsAnyBonusTimeAt(DateTimeHelper::Now());
+  info->PreparedAt = DateTimeHelper::Now();
   // A mode that opens a live of its own still takes the deck, the cut-in and the assists from here.
   co_await PrepareLiveAsync();
   if (co_await info->Mode().OpensOwnLiveAsync(info)) co_return;

@@ -1,5 +1,7 @@
 #include "game/app/event_kind.h"
 #include "game/events/slot/slot_auto_save_data.h"
+#include "game/live/live_start_info.h"
+#include "game/live/solo_live_mode.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -89,12 +91,19 @@ TEST_F(EventKinds, EachTypeHasOneKindThatAnswersForItAndARecordChoosesItsResults
 
 TEST_F(EventKinds, ALiveIsInTheBonusTimeThatTheSlotRemembersUntilItsEnd) {
   SetNow("2030-01-03 12:00");
-  EXPECT_FALSE(EventKind::IsAnyBonusTimeAt(At("2030-01-03 12:00"))) << "a new record has none";
+  const EventKind& slotKind = EventKind::Of(EventType::Slot);
+  EXPECT_FALSE(slotKind.IsBonusTimeAt(At("2030-01-03 12:00"))) << "a new record has none";
   const auto bonus = New<SlotBonusTime>();
   bonus->EndDate = At("2030-01-03 12:30");
   SlotAutoSaveData::Load()->SetBonusTime(bonus);
-  EXPECT_TRUE(EventKind::IsAnyBonusTimeAt(At("2030-01-03 12:29")));
-  EXPECT_FALSE(EventKind::IsAnyBonusTimeAt(At("2030-01-03 12:30")));
+  EXPECT_TRUE(slotKind.IsBonusTimeAt(At("2030-01-03 12:29")));
+  EXPECT_FALSE(slotKind.IsBonusTimeAt(At("2030-01-03 12:30")));
+  EXPECT_FALSE(EventKind::OfRecord(*New<EventRaveData>()).IsBonusTimeAt(At("2030-01-03 12:29")))
+      << "no other kind has a bonus time";
+  // A live is prepared as its start information is made, and played in the bonus time that ran then.
+  EXPECT_TRUE(slotKind.IsBonusTimeAt(New<LiveStartInfo>(New<SoloLiveMode>())->PreparedAt));
+  SetNow("2030-01-03 12:30");
+  EXPECT_FALSE(slotKind.IsBonusTimeAt(New<LiveStartInfo>(New<SoloLiveMode>())->PreparedAt));
   // Only the slot's record raises a result's points by a bonus time, by the rate of the step that the extensions
   // have reached, which the results count up in percent beside its label.
   EXPECT_FALSE(EventKind::OfRecord(*New<EventRaveData>()).BonusTimePointBonus(3).has_value());
