@@ -9,7 +9,6 @@
 
 namespace Game {
 
-struct GradeMusicListMaster;
 struct LiveRules;
 class LiveSkillModel;
 class LiveStartInfo;
