@@ -146,6 +146,15 @@ void GraphicsDevice::LetGoOfTheScreensSpares() {
   device->_keepsNoSpareShadingsUntil = device->_frame + 2;
 }
 
+void GraphicsDevice::ReadySpareGround(Vector2Int size) {
+  GraphicsDevice* device = started.load();
+  if (!device || std::this_thread::get_id() != device->_thread) return;
+  auto& [pixels, since] = device->_spareGround;
+  if (!pixels || SizeOf(pixels.Get()) != size) pixels = New<RenderTexture>(size.x, size.y);
+  since = device->_frame;
+  device->FramebufferOf(pixels.Get());
+}
+
 void GraphicsDevice::Reserve(Texture& texture) {
   GraphicsDevice* device = started.load();
   if (!device || texture._handle || std::this_thread::get_id() != device->_thread) return;

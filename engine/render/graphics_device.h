@@ -44,6 +44,10 @@ class GraphicsDevice {
   /// pictures leave in the next frames, and the targets of both shapes kept while it turned, so that the next screen
   /// holds none of them. Does nothing before OpenGL has started.
   static void LetGoOfTheScreensSpares();
+  /// For a screen whose ground takes turns with others, as a top whose art changes every few seconds: makes now, with
+  /// its room, a target of that size for the next ground that is kept, which waits for it as the pixels of a former
+  /// ground that was let go do, so that the first turn makes no texture. Does nothing before OpenGL has started.
+  static void ReadySpareGround(Vector2Int size);
 
   /// How often a texture has been given new room on the card, rather than room that another gave up.
   static int RoomsMade();

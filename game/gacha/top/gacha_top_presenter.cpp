@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/reactive/timers.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/screen.h"
 #include "game/app/api_client.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
@@ -145,6 +146,8 @@ Task<> GachaTopPresenter::FinishOpenAsync() {
   RunBackgroundUpdatesAsync().Forget();
   // What the first picture did without, ahead of the touches that bring it.
   _carousel->LoadEveryBanner();
+  // The art shown and the one it turns to are each kept as the screen's ground: the second's target is made now.
+  GraphicsDevice::ReadySpareGround(Screen::Resolution());
   if (_model) _background->ShowCoveredBackdropAsync(_model).Forget();
   co_await ShowFullSelectBonusesAsync();
   if (_model) {

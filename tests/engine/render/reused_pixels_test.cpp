@@ -421,6 +421,38 @@ TEST_F(Drawing, GroundsThatChangeEverySoOftenAsABannersDoReuseTheTargetOfTheLast
   EXPECT_EQ(TexturesMade(), before);
 }
 
+TEST_F(Drawing, AGroundReadiedToTakeTurnsMakesNoTextureFromItsFirstTurn) {
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  ShowOnCanvas("<RawImage name='Ground'/>");
+  const auto ground = Find<RawImage>("Ground");
+  const Ref<Texture> pictures[] = {Drawn("<rect width='40' height='40' fill='blue'/>"),
+                                   Drawn("<rect width='40' height='40' fill='red'/>"),
+                                   Drawn("<rect width='40' height='40' fill='green'/>")};
+  // A banner's turn: through the next picture for a moment, to the one after it for longer than a former ground stays.
+  int shown = 0;
+  const auto turn = [&] {
+    ground->SetTexture(pictures[(shown + 1) % 3]);
+    RasterizeFrames(3);
+    shown = (shown + 2) % 3;
+    ground->SetTexture(pictures[shown]);
+    RasterizeFrames(400);
+    ExpectColors({{-140, 80, shown == 0 ? "blue" : shown == 1 ? "red" : "green"}});
+  };
+  // Each round in a size of its own, so that no other test or round has left a target of it to spare.
+  for (const auto& [isReadied, size] :
+       {std::pair{false, Vector2Int{324, 200}}, std::pair{true, Vector2Int{328, 200}}}) {
+    SCOPED_TRACE(isReadied);
+    Screen::SetNativeSize(size);
+    shown = 0;
+    ground->SetTexture(pictures[0]);
+    RasterizeFrames(60);
+    if (isReadied) GraphicsDevice::ReadySpareGround(Screen::Resolution());
+    const int made = TexturesMade();
+    for (int index = 0; index < 3; ++index) turn();
+    EXPECT_EQ(TexturesMade() - made, isReadied ? 0 : 1);
+  }
+}
+
 TEST_F(Drawing, AScreenThatTurnsAndBackFindsTheTargetsOfBothShapesUntilItGoes) {
   // A size of its own, so that no other test has left targets of it to spare.
   Screen::SetNativeSize({330, 190});
