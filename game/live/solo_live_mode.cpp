@@ -1,7 +1,10 @@
 #include "game/live/solo_live_mode.h"
 
+#include <limits>
+
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/live/live_start_info.h"
@@ -19,10 +22,19 @@ Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const auto service =
       WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(request)}});
   const auto answer = co_await UnlessEventEndedAsync(service.StartSoloLiveAsync.Handling(TermEnded)(info));
+  if (!CanBeRight(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a live's start");
   info->UnreadStart.Read();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
   co_return answer->PlayIdx;
+}
+
+bool SoloLiveMode::CanBeRight(const LiveStartResponse& answer) {
+  if (answer.PlayIdx <= 0 || answer.PlayIdx == std::numeric_limits<std::int64_t>::max()) return false;
+  for (const auto& [stockId, amount] : answer.AffectedStocks) {
+    if (amount < 0 || amount == std::numeric_limits<int>::max()) return false;
+  }
+  return true;
 }
 
 Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const {

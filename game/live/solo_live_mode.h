@@ -2,6 +2,10 @@
 
 #include "game/live/live_mode.h"
 
+namespace Shared {
+struct LiveStartResponse;
+}  // namespace Shared
+
 namespace Game {
 
 /// A live of songs chosen from the song list: one song, played for real, rehearsed or recorded. The modes that the
@@ -11,6 +15,10 @@ class SoloLiveMode : public LiveMode {
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
   Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                             Ref<Shared::LiveFinishRequest> request) const override;
+
+  /// Whether a start's answer can be right: a live to report, and stocks that a player can hold. One that reads but
+  /// cannot be right is refused as one that came spoilt, before a live whose finish the server would refuse.
+  static bool CanBeRight(const Shared::LiveStartResponse& answer);
 };
 
 }  // namespace Game

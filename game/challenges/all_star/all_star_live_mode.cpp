@@ -1,7 +1,5 @@
 #include "game/challenges/all_star/all_star_live_mode.h"
 
-#include <limits>
-
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/events.h"
@@ -45,20 +43,11 @@ namespace {
 /// How often a start whose answers come spoilt is asked, the player told each time.
 constexpr int MostStartAsks = 3;
 
-/// Whether a start's answer can be right: a live to report, and stocks that a player can hold.
-bool CanBeRight(const LiveStartResponse& answer) {
-  if (answer.PlayIdx <= 0 || answer.PlayIdx == std::numeric_limits<std::int64_t>::max()) return false;
-  for (const auto& [stockId, amount] : answer.AffectedStocks) {
-    if (amount < 0 || amount == std::numeric_limits<int>::max()) return false;
-  }
-  return true;
-}
-
 /// One ask of the start. An answer that reads but cannot be right fails as one that came spoilt.
 Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> AskStartAsync(IEventRaidService service,
                                                                   Ref<RaidAllStarSoloLiveStartRequest> request) {
   const auto answer = co_await service.StartRaidAllStarSoloLiveAsync.Handling(TermEnded)(request);
-  if (!answer.IsRefused() && !CanBeRight(**answer)) {
+  if (!answer.IsRefused() && !SoloLiveMode::CanBeRight(**answer)) {
     co_await ErrorHandlingFilter::RefuseAnswerAsync("an all-star start");
   }
   co_return answer;
