@@ -1,4 +1,5 @@
 #include "shared/consts/consts.h"
+#include "shared/services/present_service.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -135,6 +136,33 @@ TEST_F(HandlerTest, ASignInPageLinksOnceAndItsLinkTakesOverTheAccountThatItNames
             ToInt(ApiStatusCode::TransferUserNotFound));
 }
 
+TEST_F(HandlerTest, APresentIsReceivedOnceHoweverItsClaimIsSent) {
+  const auto box = [&] { return ResultOf(_phone->Open<IPresentService>().GetAllPresentsAsync())->Presents; };
+  const auto [id, present] = box().Entries().First();
+  const Ref<Reward> reward = present->Reward;
+  ASSERT_EQ(reward->Category, RewardCategory::Stock);
+  const auto held = [&] { return _phone->User()->Stocks().GetValueOrDefault(reward->Id); };
+  const int before = held();
+  // A present of another player's box, whose id this box does not hold.
+  const auto other = New<Phone>();
+  other->SignUp();
+  SendControlCommand(Config::SourcePath(), "present Stock 1 5");
+  const std::int64_t theirs = ResultOf(other->Open<IPresentService>().GetAllPresentsAsync())->Presents.Keys().Max();
+  ASSERT_FALSE(box().ContainsKey(theirs));
+
+  // Refused whole, granting nothing: the same present twice in one claim, or beside one that is not the player's.
+  for (const Array<std::int64_t>& claim : {Array<std::int64_t>{id, id}, Array<std::int64_t>{id, theirs}}) {
+    EXPECT_EQ(StatusOf(_phone->Open<IPresentService>().ClaimAsync(claim)), ToInt(ApiStatusCode::DataError));
+    EXPECT_EQ(held(), before);
+  }
+  // A claim sent again with its token is answered as it was; a new claim of what was received is refused.
+  const auto once = WithHeaders(_phone->Open<IPresentService>(), {{HeaderKeys::RequestToken, "cHJlc2VudC0x"}});
+  EXPECT_TRUE(ResultOf(once.ClaimAsync({id}))->Presents.ContainsKey(id));
+  EXPECT_TRUE(ResultOf(once.ClaimAsync({id}))->Presents.ContainsKey(id));
+  EXPECT_EQ(StatusOf(_phone->Open<IPresentService>().ClaimAsync({id})), ToInt(ApiStatusCode::DataError));
+  EXPECT_EQ(held(), before + reward->Num);
+}
+
 TEST_F(HandlerTest, AQuestionnaireIsDecidedOnceForAResultReachedAndThenClosed) {
   const auto surveys = _phone->Open<ISurveyService>();
   const auto offered = [&] { return ResultOf(_phone->Open<IHomeService>().GetHomeDataAsync({}))->DisplaySurvey; };
@@ -187,8 +215,8 @@ TEST_F(HandlerTest, AQuestionReadCountsEachPlayerOnceAndOnlyAQuestionThatIsThere
   EXPECT_EQ(StatusOf(support(_phone).CountFAQAccessAsync(999)), ToInt(ApiStatusCode::BadRequest));
 }
 
-// Bytes that are not UTF-8 would reach every player who is shown the text; each place that keeps a player's text refuses
-// them as characters that cannot be used, and keeps what it had.
+// Bytes that are not UTF-8 would reach every player who is shown the text; each place that keeps a player's text
+// refuses them as characters that cannot be used, and keeps what it had.
 TEST_F(HandlerTest, TextsThatAreNotUtf8AreRefusedWhereverAPlayerWritesThem) {
   const auto users = _phone->Open<IUserService>();
   const auto booth = _phone->Open<IDJBoothService>();
