@@ -150,8 +150,8 @@ TEST_F(PrivateServerTest, AnExchangeTakesItsCostOnceWithinTheLimitOfItsPeriod) {
   for (const auto& [item, count] : {std::pair{0, 1}, {1, 0}, {1, -1}, {4, 1}}) {
     EXPECT_EQ(StatusOf(exchange.ExchangeAsync(item, count)), 103) << item << " " << count;
   }
-  // Counts whose price of 50 each passes the largest amount: short of the cost, never a price wrapped round to a few
-  // coins (2^32 + 4 of them) or below nothing.
+  // Counts whose price at 50 each passes the largest amount are short of the cost: 50 × 85,899,346 is 2^32 + 4, which
+  // wrapped round to a price of 4, and 50 × 42,949,673 is 2^31 + 2, which wrapped below nothing.
   for (const int count : {85'899'346, 42'949'673}) {
     EXPECT_EQ(StatusOf(exchange.ExchangeAsync(2, count)), 125) << count;
     EXPECT_EQ(_phone->User()->Stocks().GetValueOrDefault(4), 40);
