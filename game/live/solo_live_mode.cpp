@@ -29,8 +29,12 @@ Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   co_return answer->PlayIdx;
 }
 
+bool SoloLiveMode::CanBeRight(std::int64_t playId) {
+  return playId > 0 && playId != std::numeric_limits<std::int64_t>::max();
+}
+
 bool SoloLiveMode::CanBeRight(const LiveStartResponse& answer) {
-  if (answer.PlayIdx <= 0 || answer.PlayIdx == std::numeric_limits<std::int64_t>::max()) return false;
+  if (!CanBeRight(answer.PlayIdx)) return false;
   for (const auto& [stockId, amount] : answer.AffectedStocks) {
     if (amount < 0 || amount == std::numeric_limits<int>::max()) return false;
   }

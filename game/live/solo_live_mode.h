@@ -19,6 +19,8 @@ class SoloLiveMode : public LiveMode {
   /// Whether a start's answer can be right: a live to report, and stocks that a player can hold. One that reads but
   /// cannot be right is refused as one that came spoilt, before a live whose finish the server would refuse.
   static bool CanBeRight(const Shared::LiveStartResponse& answer);
+  /// The same for a play index that a start answers alone: one that a server counting its plays can have given.
+  static bool CanBeRight(std::int64_t playId);
 };
 
 }  // namespace Game

@@ -46,7 +46,7 @@ Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
                   {{HeaderKeys::RequestToken, _unreadStart.TokenFor(std::to_string(_championshipInfo->Id))}});
   const auto [playId, group] =
       co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(_championshipInfo->Id));
-  if (playId <= 0) co_await ErrorHandlingFilter::RefuseAnswerAsync("a championship's play id");
+  if (!CanBeRight(playId)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a championship's play id");
   _unreadStart.Read();
   _group = group;
   co_return playId;

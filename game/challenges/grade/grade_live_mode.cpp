@@ -64,9 +64,10 @@ class GradeLiveMode : public SoloLiveMode {
   }
 
   /// Each chart's start is chained to the one before by the run's play id, which the server answers anew. An id that
-  /// cannot be the run's next (none, negative, or the one before) is refused before the chart plays, since its finish
-  /// would be refused after it. The run keeps the id before, and the same start tapped again carries the same token,
-  /// since the server has moved its run on to this chart already and answers that start from its record.
+  /// cannot be the run's next (one that no server can have given, or the one before) is refused before the chart plays,
+  /// since its finish would be refused after it. The run keeps the id before, and the same start tapped again carries
+  /// the same token, since the server has moved its run on to this chart already and answers that start from its
+  /// record.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
     const auto run = GradeData::Current();
     const auto request = New<GradeStartRequest>();
@@ -78,7 +79,7 @@ class GradeLiveMode : public SoloLiveMode {
     const auto service =
         WithHeaders(ApiClient::Create<IGradeService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(body)}});
     const std::int64_t playId = co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(request));
-    if (playId <= 0 || playId == request->PlayId) {
+    if (!CanBeRight(playId) || playId == request->PlayId) {
       co_await ErrorHandlingFilter::RefuseAnswerAsync("a graded run's play id");
     }
     info->UnreadStart.Read();

@@ -83,7 +83,7 @@ class QuestLiveMode : public SoloLiveMode {
       throw OperationCanceled();
     }
     // An id that cannot be right would only have the block's finish refused after its live.
-    if (*started <= 0) co_await ErrorHandlingFilter::RefuseAnswerAsync("a quest block's play id");
+    if (!CanBeRight(*started)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a quest block's play id");
     co_return *started;
   }
 

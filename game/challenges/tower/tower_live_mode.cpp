@@ -48,7 +48,7 @@ class TowerLiveMode : public AllStarDeckLiveMode {
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
     const std::int64_t playId = co_await UnlessEventEndedAsync(
         ApiClient::Create<ITowerService>().StartAsync.Handling(TermEnded)(_floor->ToRequest(info->ChartIds().First())));
-    if (playId <= 0) co_await ErrorHandlingFilter::RefuseAnswerAsync("a tower floor's play id");
+    if (!CanBeRight(playId)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a tower floor's play id");
     co_return playId;
   }
 
