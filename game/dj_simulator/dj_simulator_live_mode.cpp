@@ -2,6 +2,7 @@
 
 #include "game/app/api_client.h"
 #include "game/app/links/routes/club.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/dj_simulator_save_data.h"
 #include "game/live/live_result_data.h"
@@ -23,10 +24,12 @@ class DJSimulatorLiveMode : public SoloLiveMode {
   explicit DJSimulatorLiveMode(Ref<DJSimulatorSetlistMaster> setlist) : _setlist(std::move(setlist)) {}
 
   /// The server takes the voltage as the run opens, and gives it back to a run that ends without rewards. The device
-  /// keeps the run until its finish is reported, so that a run left open is reported before the next one starts.
+  /// keeps the run until its finish is reported, so that a run left open is reported before the next one starts. A
+  /// start whose answer cannot be right keeps nothing: the server gives back what it took at the next start.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
     const auto answer = co_await ApiClient::Create<ILiveService>().StartDJSimulatorAsync(
         info->VoltageUseCount, info->DeckId, _setlist ? _setlist->Id : 0);
+    if (!CanBeRight(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a DJ simulator run's start");
     const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
     record->PlayId = answer->PlayIdx;
     record->IsRehearsal = info->VoltageUseCount == 0;
