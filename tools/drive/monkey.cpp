@@ -282,8 +282,15 @@ class Monkey {
     // A player waits for the music, which begins after the opening; the pause button would take the first touch.
     const auto isOpening = [&] { return IsAlive(live) && sound->Time() <= 0 && !sound->IsPaused(); };
     _lag.Dispose();
-    for (const double since = Time::UnscaledNow(); isOpening() && Time::UnscaledNow() < since + LongestOpening;) {
+    // A championship's set list waits for its group before its opening, and a few such waits here outlast the group's
+    // own limit: the group is filled meanwhile, as when nothing can be touched.
+    double lastHurry = Time::UnscaledNow();
+    for (const double since = lastHurry; isOpening() && Time::UnscaledNow() < since + LongestOpening;) {
       _driver.RunFrame();
+      if (Time::UnscaledNow() > lastHurry + SecondsInARoomBeforeItHurries) {
+        HurryRoom();
+        lastHurry = Time::UnscaledNow();
+      }
     }
     if (!isRunning()) return;
     Note("perform");
