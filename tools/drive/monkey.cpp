@@ -293,6 +293,8 @@ class Monkey {
       }
     }
     if (!isRunning()) return;
+    // A live that began while nothing could be touched, as a room's does, is seen before it is played through.
+    Look();
     Note("perform");
     LivePerformer performer(live, _random.Pick(Array<float>{0, 0, 0.06f, 0.4f}));
     const float until = Happens(20) ? sound->Time() + _random.Range(1.0f, 60.0f) : sound->Length() + 1;
