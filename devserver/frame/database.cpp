@@ -7,7 +7,8 @@
 namespace DevServer {
 namespace {
 
-// Tokens and sessions are kept as their hashes. Records of account 0 belong to everybody.
+// Tokens and sessions are kept as their hashes, answers under their request token's hash, and the answers that a
+// token once kept in its own text are dropped. Records of account 0 belong to everybody.
 constexpr char Tables[] = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
@@ -16,6 +17,7 @@ constexpr char Tables[] = R"(
   CREATE TABLE IF NOT EXISTS records (account INTEGER, name TEXT, value BLOB NOT NULL, PRIMARY KEY (account, name));
   CREATE TABLE IF NOT EXISTS answers (account INTEGER, operation TEXT, token TEXT, base BLOB NOT NULL,
                                       body BLOB NOT NULL, PRIMARY KEY (account, operation, token));
+  DELETE FROM answers WHERE typeof(token) = 'text';
 )";
 
 int Bind(sqlite3_stmt* statement, int position, const Database::Value& value) {

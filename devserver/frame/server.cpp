@@ -61,18 +61,21 @@ Bytes RunHandler(Call& call, const std::string& methodPath, const Bytes& request
 /// Repeats the first answer to a token, so that a retried call pays once, and a retried sign-up makes one account. The
 /// token alone tells calls apart; a call without a session, such as a sign-up, files its answer under no account, and
 /// its retry finds it also with the session that the first answer gave, as one whose answer was read only in part has.
+/// An answer may carry secrets (a sign-up's login token and session), so it is kept under the token's digest and
+/// enciphered with a key drawn from the token, which only the caller that sent it holds.
 Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& request, const std::string& token) {
   Database& database = call.Host.Storage();
   const auto caller = call.TryMe();
-  const Array<Database::Value> key = {caller ? caller->Id() : std::int64_t{0}, methodPath, token};
+  const Array<Database::Value> key = {caller ? caller->Id() : std::int64_t{0}, methodPath, Digest(ToBytes(token))};
+  const Pumice::CryptoManager cipher(Digest(ToBytes("answer\n" + token)), {.KeySize = 256});
   if (const auto row = database.FindRow(
           "SELECT base, body FROM answers WHERE account IN (?, 0) AND operation = ? AND token = ?", key)) {
-    call.Response = MessagePack::Deserialize<Ref<ResponseBase>>(row->Blob(0));
-    return row->Blob(1);
+    call.Response = MessagePack::Deserialize<Ref<ResponseBase>>(cipher.Decrypt(row->Blob(0)));
+    return cipher.Decrypt(row->Blob(1));
   }
   const Bytes answer = RunHandler(call, methodPath, request);
   database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, ?)",
-               key.Concat({MessagePack::SerializePlain(call.Response), answer}));
+               key.Concat({cipher.Encrypt(MessagePack::SerializePlain(call.Response)), cipher.Encrypt(answer)}));
   return answer;
 }
 

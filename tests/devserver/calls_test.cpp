@@ -42,6 +42,17 @@ TEST_F(HandlerTest, ASignUpTriedAgainWithItsTokenSignsInToTheAccountThatItMade) 
     EXPECT_EQ(ResultOf(again.CreateUserAndLoginAsync(nullptr, ""))->UserToken, first->UserToken);
   }
   EXPECT_EQ(ParseInt(SendControlCommand(Config::SourcePath(), "accounts")), accounts);
+  // The answer kept for the retry signs in whoever reads it, so the stored files hold neither its token nor its
+  // session.
+  std::string stored;
+  for (const char* file : {"/data/accounts.sqlite", "/data/accounts.sqlite-wal"}) {
+    if (!FileExists(_folder + file)) continue;
+    const std::vector<uint8_t> bytes = ReadFile(_folder + file);
+    stored.append(bytes.begin(), bytes.end());
+  }
+  ASSERT_FALSE(stored.empty());
+  EXPECT_FALSE(Contains(stored, first->UserToken));
+  EXPECT_FALSE(Contains(stored, AsText(beginner->Base->Session)));
   beginner->SignUp();
   EXPECT_EQ(ParseInt(SendControlCommand(Config::SourcePath(), "accounts")), accounts + 1);
 }
