@@ -1,4 +1,5 @@
 #include "shared/consts/consts.h"
+#include "shared/services/character_service.h"
 #include "shared/services/present_service.h"
 #include "tests/devserver/server_fixtures.h"
 
@@ -252,6 +253,26 @@ TEST_F(HandlerTest, TextsThatAreNotUtf8AreRefusedWhereverAPlayerWritesThem) {
   EXPECT_EQ(StatusOf(users.EditNicknameAsync("café")), RpcStatus::Ok);
   EXPECT_EQ(StatusOf(booth.SetMedleyTitleAsync(1, "夜のセット")), RpcStatus::Ok);
   EXPECT_EQ(comment("よかった🎵"), RpcStatus::Ok);
+}
+
+TEST_F(HandlerTest, ACharacterWearsOnlyTheCostumeOfACardOfHersThatThePlayerOwns) {
+  auto characters = _phone->Open<ICharacterService>();
+  ResultOf(characters.ChangeClothesAsync(11, 111));
+  // A card of hers that the player lacks, another character's card, a character that is not there, and a character
+  // under the id of a card.
+  const struct {
+    int Character, Target;
+    ApiStatusCode Status;
+  } refused[] = {{11, 114, ApiStatusCode::DataError},
+                 {11, 121, ApiStatusCode::DataError},
+                 {99, 111, ApiStatusCode::BadRequest},
+                 {111, 111, ApiStatusCode::BadRequest}};
+  for (const auto& [character, target, status] : refused) {
+    EXPECT_EQ(StatusOf(characters.ChangeClothesAsync(character, target)), ToInt(status)) << character << " " << target;
+  }
+  EXPECT_EQ(_phone->User()->CharacterClothes, (Map<int, int>{{11, 111}}));
+  ResultOf(characters.ChangeClothesAsync(11, 0));
+  EXPECT_TRUE(_phone->User()->CharacterClothes.IsEmpty());
 }
 
 }  // namespace
