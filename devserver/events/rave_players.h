@@ -27,7 +27,9 @@ struct RavePlayer : RefCounted {
 /// The audiences gathered in each rave event, by event and then by club.
 struct RaveAudiences : RefCounted {
   Map<int, Map<int, int>> Counts;
-  RECORD(RaveAudiences, Counts);
+  /// By event and then by club: the audience up to which the club's audience rewards have been paid.
+  Map<int, Map<int, int>> PaidUpTo;
+  RECORD(RaveAudiences, Counts, PaidUpTo);
 };
 
 /// The member deck's id: a player has one.

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_reward_masters.h"
 #include "game/masters/items/stamina_master.h"
 #include "game/masters/items/stock_master.h"
 #include "shared/logic/event_rave.h"
@@ -30,9 +31,9 @@ int AggregationIdOf(const EventMaster& event, EventAggregationType type) {
 }
 
 /// One side's turn on song `index`: the trends matched and the penalties taken.
-Ref<EventRavePlayTurn> TurnOf(const Array<int>& musicIds, int index, int opponentMusicId,
-                              const Array<Ref<Card>>& cards, const IParameterCalculable* owner,
-                              const EventRaveShiftMaster& shift, const Array<int>& lastMusicIds) {
+Ref<EventRavePlayTurn> TurnOf(const Array<int>& musicIds, int index, int opponentMusicId, const Array<Ref<Card>>& cards,
+                              const IParameterCalculable* owner, const EventRaveShiftMaster& shift,
+                              const Array<int>& lastMusicIds) {
   const auto turn = New<EventRavePlayTurn>();
   turn->MusicId = musicIds[index];
   turn->MusicTrendGroupIds = EventRave::MatchingMusicTrendGroups(turn->MusicId, MusicTrendsOf(shift));
@@ -60,6 +61,18 @@ int OpponentScore(const EventRavePlayTarget& target, int measure, RandomSource& 
 }
 
 Ref<Reward> DropOf(RewardCategory category, int id, int num) { return Reward::Create(category, id, num); }
+
+/// Pays the club's audience rewards that its audience has reached since they were last paid; each once.
+void PayAudienceRewards(const Account& me, const EventMaster& event, int clubId, int audience) {
+  const auto aggregation = event.GetAggregationOrDefault(EventAggregationType::EngineSpecific);
+  const auto club = EventRaveClubMaster::GetOrDefault(clubId);
+  if (!aggregation || !club) return;
+  int& paid = me.Get<RaveAudiences>()->PaidUpTo.GetOrAdd(event.Id).GetOrAdd(clubId);
+  for (const auto& row : aggregation->GetEventRavePointRewardMasters(club)) {
+    if (paid < row->RequiredPoint && row->RequiredPoint <= audience) Grant(me, row->ToReward());
+  }
+  paid = std::max(paid, audience);
+}
 
 }  // namespace
 
@@ -91,7 +104,8 @@ HANDLE(IEventRaveService, PlayRaveAsync, Ref<EventRavePlayRequest> request) {
   Require(1 <= request->StaminaUseCount && request->StaminaUseCount <= std::max(most, 1), ApiStatusCode::DataError);
 
   const auto result = New<EventRavePlayResult>();
-  result->Staminas.Add(StaminaCategory::RavePoint, SpendStamina(me, StaminaCategory::RavePoint, request->StaminaUseCount));
+  result->Staminas.Add(StaminaCategory::RavePoint,
+                       SpendStamina(me, StaminaCategory::RavePoint, request->StaminaUseCount));
   result->RavePointUseCount = request->StaminaUseCount;
 
   const int played = player->RavesPlayed.GetValueOrDefault(shift->Id);
@@ -121,6 +135,7 @@ HANDLE(IEventRaveService, PlayRaveAsync, Ref<EventRavePlayRequest> request) {
   int& clubAudience = me.Get<RaveAudiences>()->Counts.GetOrAdd(event->Id).GetOrAdd(shift->ClubId);
   clubAudience = EventRave::SaturatingSum(clubAudience, audience->AddCount);
   audience->CurrentCount = clubAudience;
+  PayAudienceRewards(me, *event, shift->ClubId, clubAudience);
   if (const int main = AggregationIdOf(*event, EventAggregationType::MainAddPoint))
     AddEventPoints(me, main, EventRank::MainNumber, audience->AddCount);
   if (const int challenger = AggregationIdOf(*event, EventAggregationType::EngineSpecific))
@@ -166,7 +181,8 @@ HANDLE(IEventRaveService, GetRankingAsync, int eventId) {
   }
   // The shift now, or the last that has begun.
   const auto shift = EventRaveShiftMaster::LastOrDefault([&](const auto& row) { return row->StartDate <= call.Now(); });
-  if (const int shiftAggregation = AggregationIdOf(*event, EventAggregationType::RaveShiftPoint); shiftAggregation && shift)
+  if (const int shiftAggregation = AggregationIdOf(*event, EventAggregationType::RaveShiftPoint);
+      shiftAggregation && shift)
     ranking->ShiftRanking = {shiftAggregation, RankingInfoOf(me, shiftAggregation, shift->Id)};
   return ranking;
 }

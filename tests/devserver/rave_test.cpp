@@ -153,6 +153,34 @@ TEST_F(RaveTest, TheTotalListsThePointRewardsReachedOnceAndTheEventTopNotAgain) 
       1);
 }
 
+TEST_F(RaveTest, AClubsAudienceRewardsArePaidOnceEachAsItsAudienceReachesThem) {
+  // The club's rewards are 1 at an audience of 1 and 10 at a million; the other club's 100 is never paid from here.
+  const auto held = [&] { return _phone->User()->Stocks().GetValueOrDefault(9902); };
+  const auto request = Prepare();
+  struct Step {
+    const char* What;
+    int SetAudience;  ///< The audience set before the rave; -1 leaves it.
+    bool SameOffer;   ///< The finished rave sent again.
+    int Paid;
+  };
+  const Step steps[] = {
+      {"a first rave passes the first mark, below the second", -1, false, 1},
+      {"the same rave sent again", -1, true, 0},
+      {"a rave that stays below the second mark", -1, false, 0},
+      {"a rave from just below the second mark reaches it", 999'999, false, 10},
+      {"a rave above every mark", -1, false, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.What);
+    if (step.SetAudience >= 0) Control("rave-audience 1 " + std::to_string(step.SetAudience));
+    if (!step.SameOffer) request->TargetId = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1)).Last()->Id;
+    const int before = held();
+    const int status = StatusOf(Rave().PlayRaveAsync(request));
+    EXPECT_EQ(status, step.SameOffer ? ToInt(ApiStatusCode::DataError) : 0);
+    EXPECT_EQ(held() - before, step.Paid);
+  }
+}
+
 TEST_F(RaveTest, TheClubsOwnCharactersAreOfferedWithNegativeIdsAndTheirDecks) {
   const auto targets = ResultOf(Rave().GetPlayTargetAsync(EventId, OpenShift, 1));
   const auto npc = targets.FirstOrDefault([](const auto& target) { return target->Id < 0; });
@@ -173,11 +201,7 @@ TEST_F(RaveTest, ARaveIsRefusedWhenItsDeckSongsShiftOrPointsAreWrong) {
   };
   const Case cases[] = {
       {"an unrecorded song", [](auto& r) { r.MusicIds[3] = 9; }, ApiStatusCode::DataError},
-      {"three songs",
-       [](auto& r) {
-         r.MusicIds = {2, 3, 4};
-       },
-       ApiStatusCode::DataError},
+      {"three songs", [](auto& r) { r.MusicIds = {2, 3, 4}; }, ApiStatusCode::DataError},
       {"another shift", [](auto& r) { r.ShiftId = 903; }, ApiStatusCode::TermsNotValid},
       {"another club", [](auto& r) { r.ClubId = 2; }, ApiStatusCode::TermsNotValid},
       {"an opponent not offered", [](auto& r) { r.TargetId = 12345; }, ApiStatusCode::DataError},

@@ -252,6 +252,10 @@ const std::pair<const char*, const char*> Tables[] = {
                         {"Suit": "Heart", "Id": 1, "ImageId": 131}, {"Suit": "Spade", "Id": 1, "ImageId": 141}])"},
     // A rave's clubs: one open, then a stand-by shift, then another.
     {"EventRaveClubMaster", R"([{"Id": 1, "Name": "One"}, {"Id": 2, "Name": "Two"}])"},
+    // The audience rewards of both clubs: the first club's first reached by any rave there, its second at a million.
+    {"EventRaveRewardMaster", R"([{"Id": 1, "AggregationPrimaryKey": 902, "ClubId": 1, "RequiredPoint": 1, "Category": "Stock", "RewardId": 9902, "Amount": 1},
+                                  {"Id": 2, "AggregationPrimaryKey": 902, "ClubId": 1, "RequiredPoint": 1000000, "Category": "Stock", "RewardId": 9902, "Amount": 10},
+                                  {"Id": 3, "AggregationPrimaryKey": 902, "ClubId": 2, "RequiredPoint": 1, "Category": "Stock", "RewardId": 9902, "Amount": 100}])"},
     {"EventRaveShiftMaster", R"([{"Id": 901, "ClubId": 1, "StartDate": "3001-01-12T15:00", "EndDate": "3001-01-13T15:00"},
                                  {"Id": 902, "ClubId": 0, "StartDate": "3001-01-13T15:00", "EndDate": "3001-01-14T15:00"},
                                  {"Id": 903, "ClubId": 2, "StartDate": "3001-01-14T15:00", "EndDate": "3001-01-18T20:59"}])"},
