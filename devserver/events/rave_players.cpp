@@ -210,12 +210,18 @@ const bool filled = RegisterEventTypeState(
 }  // namespace
 
 void KeepRaveRecording(const Account& account, const LiveStartRequest& start, const LiveFinishRequest& report,
-                       LiveResult& result) {
+                       bool isRoomPlay, LiveResult& result) {
   const Call& call = account.CurrentCall();
   const auto event = CurrentEvent(call);
   if (!report.IsRaveRecording || !event || event->Type != EventType::Rave ||
-      TermAt(*event, call.Now()) != EventTerm::Opening || start.ChartIds().Count() != 1)
+      TermAt(*event, call.Now()) != EventTerm::Opening)
     return;
+  // A recording is a solo live of one song, started from the recording select: paid with voltage, or free only while
+  // the tutorial waits for the first one. A finish that claims it for an event's live, a booth's set list, a room's
+  // play, a medley or a rehearsal is a report that was tampered with.
+  const bool isPaid = start.VoltageUseCount > 0 || PhaseOf(account, event->Id) == RaveTutorialPhase::Start;
+  Require(!isRoomPlay && isPaid && start.ChartIds().Count() == 1 && start.EventAggregationId() == 0 &&
+          start.BoostUseCount == 0 && start.DJBoothData == nullptr);
   const auto chart = ChartMaster::GetOrDefault(start.ChartIds().First());
   if (!chart) return;
   auto& recordings = account.Get<RavePlayer>()->Recordings.GetOrAdd(event->Id);

@@ -49,8 +49,9 @@ Array<int> MemberTrendsOf(const EventRaveShiftMaster& shift);
 Array<Ref<Card>> DeckCards(const Account& account, const Array<int>& cardIds);
 
 /// Keeps a finished live's score as a recording of the current rave event, when it was played as one, and gives the
-/// result the event's answer that says whether the song's record rose.
+/// result the event's answer that says whether the song's record rose. Refuses a report that claims a recording for a
+/// live that was not started as one.
 void KeepRaveRecording(const Account& account, const LiveStartRequest& start, const LiveFinishRequest& report,
-                       LiveResult& result);
+                       bool isRoomPlay, LiveResult& result);
 
 }  // namespace DevServer

@@ -133,7 +133,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   result->EventAggregationId = start->EventAggregationId();
   SettleGrowthBattle(me, *start, play.Report->ScoreData.Score);
   EarnEventPoints(me, *start, play.Report->ScoreData.Score, spent, *result);
-  KeepRaveRecording(me, *start, *play.Report, *result);
+  KeepRaveRecording(me, *start, *play.Report, roomMembers != nullptr, *result);
   result->RecommendMusics = Recommend(me, play);
   if (roomMembers) result->FriendStatuses = FriendStatusesOf(call, me, *roomMembers);
   result->Inventory = me.Changes();

@@ -1,6 +1,12 @@
+#include <functional>
+
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/characters/unit_master.h"
 #include "shared/logic/event_rave.h"
 #include "shared/logic/stamina_manager.h"
 #include "shared/services/event_service.h"
+#include "shared/services/live_service.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -76,6 +82,56 @@ TEST_F(RaveTest, ARecordingByCommandIsOneTheListsShowAndAnUnknownSongIsRefused) 
   ASSERT_EQ(info->RecordingLiveData.Count(), 1);
   EXPECT_EQ(info->RecordingLiveData.First()->MusicId, 2);
   EXPECT_EQ(info->RecordingLiveData.First()->Score, 620000);
+}
+
+// A finish may keep a recording only for a live that could have been started as one: a solo live of one song, paid
+// with voltage, or free while the tutorial waits for the first recording.
+TEST_F(RaveTest, AFinishKeepsARecordingOnlyForALiveStartedAsOne) {
+  // What the deck's closeness needs to be counted.
+  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
+  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
+  CardAffectionRewardMaster::Table().LoadJson(
+      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
+          {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  const auto live = _phone->Open<ILiveService>();
+  const auto play = [&](const std::function<void(LiveStartRequest&)>& shape, int score, bool claimsRecording) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->VoltageUseCount = 1;
+    shape(*start);
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = score, .MaxCombo = 100, .PerfectCount = 100};
+    report->IsRaveRecording = claimsRecording;
+    return StatusOf(live.FinishAsync(report));
+  };
+  const auto recorded = [&] {
+    const auto info = ResultOf(Rave().GetMusicInfoAsync(EventId));
+    return info->RecordingLiveData.IsEmpty() ? 0 : info->RecordingLiveData.First()->Score;
+  };
+
+  const auto rehearsal = [](LiveStartRequest& start) { start.VoltageUseCount = 0; };
+  ASSERT_EQ(play(rehearsal, 100, true), 0) << "the tutorial's recording costs nothing";
+  ASSERT_EQ(recorded(), 100);
+  ASSERT_EQ(ResultOf(Rave().GetTutorialPhaseAsync()), RaveTutorialPhase::IsRecording);
+
+  const std::pair<const char*, std::function<void(LiveStartRequest&)>> others[] = {
+      {"a rehearsal once the tutorial has its recording", rehearsal},
+      {"an event's live", [](LiveStartRequest& start) { start.SetEventAggregationId(901); }},
+      {"a medley", [](LiveStartRequest& start) { start.SetChartIds({21, 21}); }},
+      {"a booth's set list", [](LiveStartRequest& start) { start.DJBoothData = New<DJBoothLiveData>(); }}};
+  for (const auto& [name, shape] : others) {
+    EXPECT_EQ(play(shape, 300, true), ToInt(ApiStatusCode::BadRequest)) << name;
+    EXPECT_EQ(recorded(), 100) << name;
+  }
+  // Played as what they are, the same lives finish.
+  EXPECT_EQ(play(rehearsal, 300, false), 0);
+  EXPECT_EQ(play(others[1].second, 300, false), 0);
+  EXPECT_EQ(recorded(), 100);
+
+  EXPECT_EQ(play([](LiveStartRequest&) {}, 200, true), 0);
+  EXPECT_EQ(recorded(), 200);
 }
 
 TEST_F(RaveTest, TheMemberDeckTakesOnlyHeldCardsEachOnceAndEachMemberOnceInAUnit) {
