@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <span>
@@ -75,6 +76,26 @@ class Drawing : public SceneTest {
       copied += device.PixelsCopied();
     }
     return {shaded, copied};
+  }
+  /// Shows a ground of three pictures that turns as a banner's does: each turn passes through the next picture for a
+  /// moment, as it slides, and then shows the one after it for longer than a former ground is kept, and checks that it
+  /// shows. Starts on the first, shown for a second.
+  static std::function<void()> ShowGroundThatTurns() {
+    ShowOnCanvas("<RawImage name='Ground'/>");
+    const auto ground = Find<RawImage>("Ground");
+    const std::array<Ref<Texture>, 3> pictures = {Drawn("<rect width='40' height='40' fill='blue'/>"),
+                                                  Drawn("<rect width='40' height='40' fill='red'/>"),
+                                                  Drawn("<rect width='40' height='40' fill='green'/>")};
+    ground->SetTexture(pictures[0]);
+    RasterizeFrames(60);
+    return [ground, pictures, shown = 0]() mutable {
+      ground->SetTexture(pictures[(shown + 1) % 3]);
+      RasterizeFrames(3);
+      shown = (shown + 2) % 3;
+      ground->SetTexture(pictures[shown]);
+      RasterizeFrames(400);
+      ExpectColors({{-140, 80, shown == 0 ? "blue" : shown == 1 ? "red" : "green"}});
+    };
   }
   using CapturedFrames = std::vector<std::pair<Bitmap, int64_t>>;
   /// A picture of red and blue halves and a faint green one, for a ground and a tint over it.

@@ -393,58 +393,24 @@ TEST_F(Drawing, TheShadedPicturesOfAScreenThatHasGoneAreNotKeptForTheNext) {
 TEST_F(Drawing, GroundsThatChangeEverySoOftenAsABannersDoReuseTheTargetOfTheLastOneLetGo) {
   Screen::SetNativeSize({320, 200});
   while (!AreShadersWarm()) Rendering::Rasterize();
-  ShowOnCanvas("<RawImage name='Ground'/>");
-  const auto ground = Find<RawImage>("Ground");
-  const auto frames = RasterizeFrames;
-  const Ref<Texture> pictures[] = {Drawn("<rect width='40' height='40' fill='blue'/>"),
-                                   Drawn("<rect width='40' height='40' fill='red'/>"),
-                                   Drawn("<rect width='40' height='40' fill='green'/>")};
-  // Each turn passes through the next picture for a moment, as a banner's ground does while it slides, and then shows
-  // the one after it for longer than a former ground is kept.
-  int shown = 0;
-  const auto turn = [&] {
-    ground->SetTexture(pictures[(shown + 1) % 3]);
-    frames(3);
-    shown = (shown + 2) % 3;
-    ground->SetTexture(pictures[shown]);
-    frames(400);
-  };
-  ground->SetTexture(pictures[0]);
-  frames(60);
+  const auto turn = ShowGroundThatTurns();
   for (int index = 0; index < 3; ++index) turn();
   const int before = TexturesMade();
   for (int index = 0; index < 5; ++index) {
     SCOPED_TRACE(index);
     turn();
-    ExpectColors({{-140, 80, shown == 0 ? "blue" : shown == 1 ? "red" : "green"}});
   }
   EXPECT_EQ(TexturesMade(), before);
 }
 
 TEST_F(Drawing, AGroundReadiedToTakeTurnsMakesNoTextureFromItsFirstTurn) {
   while (!AreShadersWarm()) Rendering::Rasterize();
-  ShowOnCanvas("<RawImage name='Ground'/>");
-  const auto ground = Find<RawImage>("Ground");
-  const Ref<Texture> pictures[] = {Drawn("<rect width='40' height='40' fill='blue'/>"),
-                                   Drawn("<rect width='40' height='40' fill='red'/>"),
-                                   Drawn("<rect width='40' height='40' fill='green'/>")};
-  // A banner's turn: through the next picture for a moment, to the one after it for longer than a former ground stays.
-  int shown = 0;
-  const auto turn = [&] {
-    ground->SetTexture(pictures[(shown + 1) % 3]);
-    RasterizeFrames(3);
-    shown = (shown + 2) % 3;
-    ground->SetTexture(pictures[shown]);
-    RasterizeFrames(400);
-    ExpectColors({{-140, 80, shown == 0 ? "blue" : shown == 1 ? "red" : "green"}});
-  };
+  const auto turn = ShowGroundThatTurns();
   // Each round in a size of its own, so that no other test or round has left a target of it to spare.
   for (const auto& [isReadied, size] :
        {std::pair{false, Vector2Int{324, 200}}, std::pair{true, Vector2Int{328, 200}}}) {
     SCOPED_TRACE(isReadied);
     Screen::SetNativeSize(size);
-    shown = 0;
-    ground->SetTexture(pictures[0]);
     RasterizeFrames(60);
     if (isReadied) GraphicsDevice::ReadySpareGround(Screen::Resolution());
     const int made = TexturesMade();
