@@ -150,6 +150,11 @@ void DJSimulatorPresenter::OnDestroy() {
 }
 
 Task<> DJSimulatorPresenter::ConfirmFinishAsync() {
+  // The run is closed and paid, but the screen after it did not open: the finish only leads there again.
+  if (_wayOn) {
+    LeaveFinishedRun(_wayOn);
+    co_return;
+  }
   if (_isFinished) co_return;
   const bool reward = _soundManager->RewardAvailable();
   const std::string message =
@@ -182,8 +187,7 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
     // failed read leaves the header behind until the next one, and the way to the club open.
     [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
     if (IsDestroyed()) co_return;
-    Routes::Club.OpenAsync(0, false).Forget();
-    PopupRoot::DestroyAllPopups();
+    LeaveFinishedRun([] { return Routes::Club.OpenAsync(0, false); });
     co_return;
   }
 
@@ -199,8 +203,7 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
     // The first finish paid, but its answer was lost: what it gave is read back with the player's record.
     co_await Player::InitializeAsync();
     record->Reset();
-    Routes::Club.OpenAsync(0, false).Forget();
-    PopupRoot::DestroyAllPopups();
+    LeaveFinishedRun([] { return Routes::Club.OpenAsync(0, false); });
     co_return;
   }
   const Ref<Shared::LiveResult> answer = finished.Value();
@@ -209,8 +212,13 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const auto data =
       LiveResultData::CreateFromDJSimulator(LiveModes::DJSimulator(), answer, record->IsRehearsal, _startTime);
   record->Reset();
-  Routes::LiveExpResults.OpenAsync(data).Forget();
+  LeaveFinishedRun([data] { return Routes::LiveExpResults.OpenAsync(data); });
   SoundPlayer::PlayBGM();
+}
+
+void DJSimulatorPresenter::LeaveFinishedRun(std::function<Task<>()> wayOn) {
+  _wayOn = std::move(wayOn);
+  _wayOn().Forget();
   PopupRoot::DestroyAllPopups();
 }
 

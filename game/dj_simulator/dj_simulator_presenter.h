@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/app/modules/fade_module_base.h"
 #include "shared/objects/chart_common_data.h"
 
@@ -45,6 +47,8 @@ class DJSimulatorPresenter : public FadeModuleBase {
   /// `isEnded`: the run ended by itself rather than by the finish button.
   Task<> FinishAsync(bool isEnded);
   Task<> SendFinishAsync(bool isEnded);
+  /// Leaves the closed run for where it leads: the results, or the club.
+  void LeaveFinishedRun(std::function<Task<>()> wayOn);
 
   Module<MusicSelectModule, SlotPolicy::ForceUnload> _musicSelectModule;
   Ref<MusicDetailWindowView> _detailWindow;
@@ -63,6 +67,8 @@ class DJSimulatorPresenter : public FadeModuleBase {
 
   DateTime _startTime;
   bool _isFinished = false;
+  /// Where the run leads once the server has closed it; the finish button follows it again when it failed to open.
+  std::function<Task<>()> _wayOn;
 };
 
 }  // namespace Game
