@@ -9,7 +9,7 @@ namespace Game {
 class DifficultyLabel;
 class LiveStartInfo;
 
-/// `<ChartInfoView>`: names what a live plays: a chart, a medley, or a whole graded run once that is over.
+/// `<ChartInfoView>`: names what a live plays: a chart, a medley, or a whole run of lives once that is over.
 class ChartInfoView : public Component {
   COMPONENT(ChartInfoView, Component);
 

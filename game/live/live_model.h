@@ -64,7 +64,7 @@ class LiveModel : public RefCounted {
   bool IsDanger() const { return _hp <= DangerBorder; }
   /// A live that ends without life has lost it.
   bool IsForceStop() const { return _endsWithoutLife && _hp < 1; }
-  /// This is the sum over the charts of a graded run.
+  /// This is the total of a run of lives played on one life.
   bool IsRunTotal() const { return _endsWithoutLife && _charts.Count() > 1; }
   /// A run's total counts the technical score of these lives, as they stand whenever it is asked.
   void TotalsRunOf(std::function<Array<Ref<LiveModel>>()> lives) { _runLives = std::move(lives); }

@@ -75,7 +75,7 @@ class NoteManager : public Component, public IEvaluated {
   const Ref<AutoEffectManager>& GetAutoEffectManager() const { return _autoEffectManager; }
   /// Until the last note.
   float ChartRemainingTime() const;
-  /// The clock's speed, which falls to 0 when a graded run is lost.
+  /// The clock's speed, which falls to 0 when a live that ends without life has lost it.
   float SpeedRate() const;
   Observable<> OnChartTimeEnded() const { return _onChartTimeEnded; }
 
