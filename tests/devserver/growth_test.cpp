@@ -180,12 +180,7 @@ TEST_F(GrowthTest, ABattleLeavesTheSongsRecordsAndItsCardsAreTheMembersWhoFought
   ResultOf(Growth().ModifyMemberDeckAsync(EventId, {121, 114, 131, 141}));
   EXPECT_EQ(ResultOf(Growth().GetMapStatusAsync(EventId))->Members.Select([](const auto& m) { return m->CardId; }),
             (Array<int>{121, 114, 131, 141}));
-  // What the cards' closeness and ranks need to be counted.
-  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
-  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
-  CardAffectionRewardMaster::Table().LoadJson(
-      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
-                                                  {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  LoadFinishMasters();
   // The main deck holds a character who is no member of the run, and lacks one who is.
   CharacterMissionMaster::Table().LoadJson(R"([{"Id": 1401, "CharacterId": 14, "ConditionValues": [3]},
                                                {"Id": 1501, "CharacterId": 15, "ConditionValues": [3]}])");

@@ -187,13 +187,7 @@ TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
       R"([{"Id": 51, "BonusPrimaryKey": 51, "Category": "Stock", "RewardId": 9812, "Amount": 11}])");
   EventAggregationBaseMaster::Table().LoadJson(
       R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
-  // What the deck's closeness and rank need to be counted: steps far beyond one live, no passive skill, and a unit
-  // for the members that belong to none.
-  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
-  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
-  CardAffectionRewardMaster::Table().LoadJson(
-      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
-                                                  {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  LoadFinishMasters();
   const auto live = _phone->Open<ILiveService>();
   const auto start = New<LiveStartRequest>();
   start->SetChartIds({21});

@@ -1,8 +1,5 @@
 #include <functional>
 
-#include "game/masters/cards/card_growth_masters.h"
-#include "game/masters/cards/skill_master.h"
-#include "game/masters/characters/unit_master.h"
 #include "shared/logic/event_rave.h"
 #include "shared/logic/stamina_manager.h"
 #include "shared/services/event_service.h"
@@ -87,12 +84,7 @@ TEST_F(RaveTest, ARecordingByCommandIsOneTheListsShowAndAnUnknownSongIsRefused) 
 // A finish may keep a recording only for a live that could have been started as one: a solo live of one song, paid
 // with voltage, or free while the tutorial waits for the first recording.
 TEST_F(RaveTest, AFinishKeepsARecordingOnlyForALiveStartedAsOne) {
-  // What the deck's closeness needs to be counted.
-  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
-  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
-  CardAffectionRewardMaster::Table().LoadJson(
-      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
-          {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  LoadFinishMasters();
   const auto live = _phone->Open<ILiveService>();
   const auto play = [&](const std::function<void(LiveStartRequest&)>& shape, int score, bool claimsRecording) {
     const auto start = New<LiveStartRequest>();

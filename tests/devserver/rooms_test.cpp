@@ -281,10 +281,7 @@ TEST_F(RoomsTest, ForgedSamplesAndResultsReachNobody) {
 
   // The finish tells the player how they stand with each other member, a player or a computer; the masters that it
   // counts the deck's closeness with come first.
-  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
-  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
-  CardAffectionRewardMaster::Table().LoadJson(R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2},
-                                                  {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2}])");
+  LoadFinishMasters();
   const auto report = resultOf(tenPerfects, Touches(10))->LiveFinishRequest;
   const auto finished = ResultOf(first->Phone->Open<ILiveService>().FinishAsync(report));
   const Array<std::int64_t> others =

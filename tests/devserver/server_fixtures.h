@@ -12,6 +12,9 @@
 #include "devserver/frame/server.h"
 #include "engine/device/uri.h"
 #include "engine/rpc/rpc_client.h"
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/skill_master.h"
+#include "game/masters/characters/unit_master.h"
 #include "game/masters/items/stock_master.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
@@ -112,6 +115,16 @@ class ContentTest : public testing::Test {
 
   const std::string _folder = testing::TempDir() + "velk-content-" + NewGuid();
 };
+
+/// The masters that a live's finish counts the deck's closeness and rank with, which the small content leaves out: no
+/// passive skill, a unit for the members who belong to none, and closeness steps far beyond one live.
+inline void LoadFinishMasters() {
+  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
+  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
+  CardAffectionRewardMaster::Table().LoadJson(
+      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
+          {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+}
 
 /// Decks of sixteen that a server refuses, made from a good one that holds the player's card `owned`: that card twice,
 /// a card that the player does not have, and the card alone without the other slots.

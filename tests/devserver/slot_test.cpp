@@ -126,12 +126,7 @@ TEST_F(SlotTest, ABigWinStartsAndLengthensTheBonusTimeWhichIsExtendedForItsPrice
 // A live's medals are multiplied as its points are, by the number of times that it was paid for: the event's medals
 // spent as its boost count each price once, not each medal.
 TEST_F(SlotTest, ALivesMedalsAreMultipliedByTheTimesItWasPaidFor) {
-  // What the deck's closeness and rank need to be counted, so that a finish goes through.
-  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}])");
-  UnitMaster::Table().LoadJson(R"([{"Id": 1, "InitDeckCharacterIds": [11, 12, 13, 14]}, {"Id": 0}])");
-  CardAffectionRewardMaster::Table().LoadJson(
-      R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
-          {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+  LoadFinishMasters();
   Control("grant Stock 9814 100");
   const auto live = _phone->Open<ILiveService>();
   // The medals that one live brings, with what it spent of them given back, and the boost that its result shows.
