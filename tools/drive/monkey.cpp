@@ -51,6 +51,8 @@ constexpr double SecondsInARoomBeforeItHurries = 5;
 /// A free mix of the DJ simulator goes on until the player ends it, and its finish asks twice: a run that keeps saying
 /// no would mix for ever. After this many touches in a mix it ends it as a player would, and again as often.
 constexpr int TouchesInAMixBeforeItEnds = 150;
+/// Longer than a mix takes to earn its reward.
+constexpr double LongestWaitForAReward = 150;
 /// The finish's questions, and the notice of a finish refused.
 constexpr int MostAnswersToAFinish = 3;
 constexpr double PatienceSeconds = 1.5;
@@ -209,6 +211,13 @@ class Monkey {
     // The game's clock follows the frames, which run faster than the server's, and the server pays a mix by its own
     // clock: it is brought on as far as the mix may have come, or the finish would be refused as too soon.
     AskServer(_driver, "clock +3m");
+    // A mix ended before it has earned its reward ends without results: it plays on until the reward shows, as a
+    // player who came for it would wait.
+    const Target reward{.What = Word{"_getRewardObject"}};
+    for (const double since = Time::UnscaledNow();
+         ScreenView().Find(reward).IsEmpty() && Time::UnscaledNow() < since + LongestWaitForAReward;) {
+      _driver.RunFrame();
+    }
     tap(isFinish);
     const auto isYes = [](const ScreenView& view, const GameObject& control) { return view.TextOf(control) == "OK"; };
     for (int answer = 0; answer < MostAnswersToAFinish && tap(isYes);) ++answer;
