@@ -326,6 +326,8 @@ TEST_F(RaveTest, AStartSentAgainWithItsTokenIsAnsweredOnceAndPaidOnce) {
   EXPECT_EQ(again->UserTurns.Count(), 4);
   EXPECT_EQ(RavePoints(), pointsBefore - 2);
   EXPECT_EQ(Control("rave-plays"), "1");
+  // The audience reward that the rave reached is paid with the first answer, not again with the kept one.
+  EXPECT_EQ(Control("stock 9902"), "1");
 }
 
 TEST_F(RaveTest, AFlyerRecoveryOfNoneNegativeOrMoreThanHeldTakesNothing) {
