@@ -7,6 +7,7 @@
 #include "devserver/accounts/rewards.h"
 #include "devserver/events/event_schedule.h"
 #include "devserver/events/growth_runs.h"
+#include "devserver/events/rave_players.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "devserver/home/present_box.h"
@@ -18,6 +19,8 @@
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_reward_masters.h"
+#include "game/masters/events/rave_masters.h"
+#include "game/masters/events/rave_reward_masters.h"
 #include "shared/services/event_bingo_service.h"
 #include "shared/services/event_growth_service.h"
 #include "shared/services/event_medley_service.h"
@@ -238,15 +241,43 @@ void PayPointRewards(const Account& account, int aggregationId, int points) {
   paid = std::max(paid, points);
 }
 
+/// The bands that one ranking of a tally pays: the whole term's own; a rave's shift by its shift's group, and a rave
+/// club's challengers by the club, to a player whose tier there has reached the challengers.
+Array<Ref<EventRankingRewardMaster>> RankingBandsOf(const Account& account, const EventMaster& event,
+                                                    const EventAggregationBaseMaster& aggregation, int number,
+                                                    int rank) {
+  if (number == EventRank::MainNumber) return aggregation.GetEventRankingRewardMasters();
+  if (event.Type != EventType::Rave) return {};
+  if (aggregation.AggregationType == EventAggregationType::RaveShiftPoint) {
+    const auto shift = EventRaveShiftMaster::GetOrDefault(number);
+    if (!shift) return {};
+    return EventRaveShiftRankingRewardMaster::Where([&](const auto& row) {
+             return row->AggregationPrimaryKey == aggregation.Id && row->GroupId == shift->RankingRewardGroupId;
+           })
+        .Select([&](const auto& row) { return row->ToRewardMaster(aggregation.Id); });
+  }
+  if (aggregation.AggregationType == EventAggregationType::EngineSpecific) {
+    const auto club = EventRaveClubMaster::GetOrDefault(number);
+    const int audience = account.Get<RaveAudiences>()->Counts.GetValueOrDefault(event.Id).GetValueOrDefault(number);
+    const auto tier = club ? EventRaveClubTierMaster::GetCurrentClubTier(number, audience, rank) : nullptr;
+    if (!tier || tier->Type < RAVEClubTierType::Challenger) return {};
+    return aggregation.GetEventRaveChallengerRankingRewardMasters(club);
+  }
+  return {};
+}
+
 /// After the results are out, the ranking rewards of each tally go to the present box, once.
 void SendRankingRewards(const Account& account, const EventMaster& event) {
   const DateTime now = account.CurrentCall().Now();
   if (now < event.ResultAnnouncementDate) return;
   const auto standings = StandingsOf(account);
+  // A tally's rankings are all paid together, the rave's shifts and clubs with them.
+  const Set<int> sent = standings->RankingRewardsSent;
   for (const auto& [key, rank] : RanksOf(account, event)) {
-    if (key.second != EventRank::MainNumber || !standings->RankingRewardsSent.Add(key.first)) continue;
+    if (sent.Contains(key.first)) continue;
+    standings->RankingRewardsSent.Add(key.first);
     const auto aggregation = EventAggregationBaseMaster::Get(key.first);
-    for (const auto& band : aggregation->GetEventRankingRewardMasters()) {
+    for (const auto& band : RankingBandsOf(account, event, *aggregation, key.second, rank->Rank)) {
       if (band->LowestRanking <= rank->Rank && rank->Rank <= band->HighestRanking)
         SendPresent(account, band->ToReward(), Format("{0} {1}位の報酬です", event.Name, rank->Rank));
     }

@@ -4,6 +4,7 @@
 #include "shared/logic/stamina_manager.h"
 #include "shared/services/event_service.h"
 #include "shared/services/live_service.h"
+#include "shared/services/present_service.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -226,6 +227,25 @@ TEST_F(RaveTest, AClubsAudienceRewardsArePaidOnceEachAsItsAudienceReachesThem) {
     const int status = StatusOf(Rave().PlayRaveAsync(request));
     EXPECT_EQ(status, step.SameOffer ? ToInt(ApiStatusCode::DataError) : 0);
     EXPECT_EQ(held() - before, step.Paid);
+  }
+}
+
+TEST_F(RaveTest, AfterTheResultsTheShiftsRankingPaysItsBandOnceAndTheChallengersOnlyAChallenger) {
+  ResultOf(Rave().PlayRaveAsync(Prepare()));
+  const auto box = [&] { return ResultOf(_phone->Open<IPresentService>().GetAllPresentsAsync())->Presents; };
+  const auto amounts = [&] {
+    Array<int> found;
+    for (const auto& [id, present] : box())
+      if (present->Reward->Id == 9902) found.Add(present->Reward->Num);
+    return found;
+  };
+  ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
+  EXPECT_TRUE(amounts().IsEmpty());
+  Control("clock 3001-01-19T13:00");
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
+    EXPECT_EQ(amounts(), (Array<int>{7}));
   }
 }
 
