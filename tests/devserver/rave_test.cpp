@@ -44,6 +44,27 @@ class RaveTest : public HandlerTest {
     request->MusicIds = {2, 3, 4, 5};
     return request;
   }
+  /// Plays a rave, sets the club's audience unless `audience` is -1, and checks the ranking rewards in the present
+  /// box: none before the results, `amounts` once they are out, and no more on a second visit.
+  void ExpectRankingPresentsAfterTheResults(int audience, const Array<int>& amounts) {
+    ResultOf(Rave().PlayRaveAsync(Prepare()));
+    if (audience >= 0) Control("rave-audience 1 " + std::to_string(audience));
+    const auto sent = [&] {
+      Array<int> found;
+      const auto box = ResultOf(_phone->Open<IPresentService>().GetAllPresentsAsync());
+      for (const auto& [id, present] : box->Presents)
+        if (present->Reward->Id == 9902) found.Add(present->Reward->Num);
+      return found.Order();
+    };
+    ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
+    EXPECT_TRUE(sent().IsEmpty());
+    Control("clock 3001-01-19T13:00");
+    for (int visit = 0; visit < 2; ++visit) {
+      SCOPED_TRACE(visit);
+      ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
+      EXPECT_EQ(sent(), amounts);
+    }
+  }
   int RavePoints() {
     return StaminaManager::GetCurrentValue(StaminaCategory::RavePoint,
                                            _phone->User()->Staminas.GetValueOrDefault(StaminaCategory::RavePoint),
@@ -230,23 +251,12 @@ TEST_F(RaveTest, AClubsAudienceRewardsArePaidOnceEachAsItsAudienceReachesThem) {
   }
 }
 
-TEST_F(RaveTest, AfterTheResultsTheShiftsRankingPaysItsBandOnceAndTheChallengersOnlyAChallenger) {
-  ResultOf(Rave().PlayRaveAsync(Prepare()));
-  const auto box = [&] { return ResultOf(_phone->Open<IPresentService>().GetAllPresentsAsync())->Presents; };
-  const auto amounts = [&] {
-    Array<int> found;
-    for (const auto& [id, present] : box())
-      if (present->Reward->Id == 9902) found.Add(present->Reward->Num);
-    return found;
-  };
-  ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
-  EXPECT_TRUE(amounts().IsEmpty());
-  Control("clock 3001-01-19T13:00");
-  for (int visit = 0; visit < 2; ++visit) {
-    SCOPED_TRACE(visit);
-    ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
-    EXPECT_EQ(amounts(), (Array<int>{7}));
-  }
+TEST_F(RaveTest, AfterTheResultsTheShiftsRankingPaysItsBandOnceAndTheChallengersNothingBelowTheirTier) {
+  ExpectRankingPresentsAfterTheResults(/*audience=*/-1, {7});
+}
+
+TEST_F(RaveTest, AfterTheResultsAChallengerIsPaidTheClubsChallengerBandOnceBesideTheShifts) {
+  ExpectRankingPresentsAfterTheResults(/*audience=*/1'000'000, {7, 50});
 }
 
 TEST_F(RaveTest, TheClubsOwnCharactersAreOfferedWithNegativeIdsAndTheirDecks) {

@@ -256,9 +256,11 @@ const std::pair<const char*, const char*> Tables[] = {
     {"EventRaveRewardMaster", R"([{"Id": 1, "AggregationPrimaryKey": 902, "ClubId": 1, "RequiredPoint": 1, "Category": "Stock", "RewardId": 9902, "Amount": 1},
                                   {"Id": 2, "AggregationPrimaryKey": 902, "ClubId": 1, "RequiredPoint": 1000000, "Category": "Stock", "RewardId": 9902, "Amount": 10},
                                   {"Id": 3, "AggregationPrimaryKey": 902, "ClubId": 2, "RequiredPoint": 1, "Category": "Stock", "RewardId": 9902, "Amount": 100}])"},
-    // One band of every shift's ranking, and of the first club's challengers, which a player without a tier has not joined.
+    // One band of every shift's ranking, and of the first club's challengers, whom an audience of a million joins.
     {"EventRaveShiftRankingRewardMaster", R"([{"Id": 1, "AggregationPrimaryKey": 903, "GroupId": 0, "LowestRanking": 1, "HighestRanking": 10001, "Category": "Stock", "RewardId": 9902, "Amount": 7}])"},
     {"EventRaveClubRankingRewardMaster", R"([{"Id": 1, "AggregationPrimaryKey": 902, "GroupId": 1, "LowestRanking": 1, "HighestRanking": 10001, "Category": "Stock", "RewardId": 9902, "Amount": 50}])"},
+    {"EventRaveClubTierMaster", R"([{"Id": 1, "ClubId": 1, "Type": "Rookie", "AudienceCount": 0},
+                                    {"Id": 2, "ClubId": 1, "Type": "Challenger", "AudienceCount": 1000000}])"},
     {"EventRaveShiftMaster", R"([{"Id": 901, "ClubId": 1, "StartDate": "3001-01-12T15:00", "EndDate": "3001-01-13T15:00"},
                                  {"Id": 902, "ClubId": 0, "StartDate": "3001-01-13T15:00", "EndDate": "3001-01-14T15:00"},
                                  {"Id": 903, "ClubId": 2, "StartDate": "3001-01-14T15:00", "EndDate": "3001-01-18T20:59"}])"},
