@@ -18,8 +18,8 @@ struct PassiveSkillData;
 class LiveMode;
 
 /// Everything that one live needs, from the screen that prepared it to its results. It is also the start request.
-/// The screen that prepares the live chooses its mode, which the start information holds from then on; each mode
-/// fills only its own fields.
+/// The screen that prepares the live chooses its mode, which the start information holds from then on; the mode keeps
+/// its own data (`ModeAs`), and what is here is what every live has.
 class LiveStartInfo : public LiveStartRequest {
  public:
   explicit LiveStartInfo(Ref<LiveMode> mode);
