@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 
 #include "engine/input/key_fingers.h"
@@ -63,10 +64,7 @@ bool HandleTyping(const SDL_Event& event, ITextReceiver& receiver) {
   switch (event.type) {
     case SDL_TEXTINPUT: receiver.OnTextTyped(event.text.text); return true;
     case SDL_TEXTEDITING: receiver.OnTextComposed(event.edit.text); return true;
-    case SDL_TEXTEDITING_EXT:
-      receiver.OnTextComposed(event.editExt.text);
-      SDL_free(event.editExt.text);
-      return true;
+    case SDL_TEXTEDITING_EXT: receiver.OnTextComposed(event.editExt.text); return true;
     case SDL_KEYDOWN:
       if (const auto key = ToEditKey(event.key.keysym)) receiver.OnEditKey(*key, event.key.keysym.mod & KMOD_SHIFT);
       return true;
@@ -113,6 +111,9 @@ void Input::ClearKeyFingers(int table) {
 }
 
 void InputFeed::HandleEvent(const SDL_Event& event, Vector2 windowSize, Vector2 screenSize) {
+  // A long composition's text is ours to free, also when no field is open any more to take it.
+  const std::unique_ptr<char, decltype(&SDL_free)> composition(
+      event.type == SDL_TEXTEDITING_EXT ? event.editExt.text : nullptr, &SDL_free);
   if (const auto receiver = Keyboard::Receiver(); receiver && HandleTyping(event, *receiver)) return;
 
   const auto moveMouse = [&](int x, int y) {

@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/key_fingers.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/text_editor.h"
 #include "engine/input/touch_tracker.h"
 
@@ -88,6 +89,36 @@ TEST(InputFeed, AWindowClickIsOneFingerWhereThePointerWasOnTheScreen) {
   EXPECT_EQ(Input::Touches()[0].Phase, TouchPhase::Ended);
   InputFeed::BeginFrame(Frame);
   EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+/// Keeps what the input method composes.
+class Composer final : public RefCounted, public ITextReceiver {
+ public:
+  void OnTextTyped(const std::string&) override {}
+  void OnTextComposed(const std::string& composition) override { Composed = composition; }
+  void OnEditKey(EditKey, bool) override {}
+  std::string Composed;
+};
+
+SDL_Event LongComposition(const char* text) {
+  SDL_Event event{};
+  event.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(text)};
+  return event;
+}
+
+// A long composition's text is the window library's to hand over and ours to free, whether a field still takes it
+// or it closed before the event came.
+TEST(InputFeed, ALongCompositionIsFreedWithOrWithoutAField) {
+  const int before = SDL_GetNumAllocations();
+  InputFeed::HandleEvent(LongComposition("よるのまちをかけぬける"), {1280, 720}, {1280, 720});
+  EXPECT_EQ(SDL_GetNumAllocations(), before);
+
+  const auto field = New<Composer>();
+  Keyboard::Open(field);
+  InputFeed::HandleEvent(LongComposition("ほしぞら"), {1280, 720}, {1280, 720});
+  Keyboard::Close(*field);
+  EXPECT_EQ(field->Composed, "ほしぞら");
+  EXPECT_EQ(SDL_GetNumAllocations(), before);
 }
 
 TEST(KeyFingers, AFlickOutlastsItsKeyAndADragFollowsIt) {
