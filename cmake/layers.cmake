@@ -1,5 +1,5 @@
-# Checks which layer includes which: cmake -DROOT=<tree> -P cmake/layers.cmake
-# Each fault is reported as "file:line: includes X, but ..." and makes the run fail.
+# Checks which layer includes which: cmake -DROOT=<tree> -P cmake/layers.cmake, run by the build as its step "layers".
+# Each fault is reported as "file:line: includes X, but ..." and makes the run, and so the build, fail.
 #
 #   engine/     includes nothing above it
 #   pumice/     only engine/
