@@ -164,10 +164,14 @@ foreach(file ${files})
     if(NOT include MATCHES "/")
       continue()  # beside the file
     endif()
+    set(refused FALSE)
     if(DEFINED allowed_${layer} AND NOT include MATCHES "${allowed_${layer}}")
       fault(${file} ${line} ${include} "${rule_${layer}}")
+      set(refused TRUE)
     endif()
-    if(feature AND NOT include MATCHES "^game/(app|ui|scaffold|masters)/" AND include MATCHES "^game/([a-z_]+)/")
+    # An include named already is no way between features: the live's include of one would otherwise close a cycle
+    # with every feature that starts a live, each named again.
+    if(feature AND NOT refused AND NOT include MATCHES "^game/(app|ui|scaffold|masters)/" AND include MATCHES "^game/([a-z_]+)/")
       set(other "${CMAKE_MATCH_1}")
       if(NOT other STREQUAL feature AND NOT DEFINED includer_${feature}_${other})
         set(includer_${feature}_${other} "${file};${line};${include}")
