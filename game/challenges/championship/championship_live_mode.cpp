@@ -21,7 +21,7 @@ ChampionshipLiveMode::ChampionshipLiveMode(Ref<ChampionshipSetlistStatus> champi
 }
 
 std::optional<std::pair<std::string, std::string>> ChampionshipLiveMode::MusicInfo(const LiveStartInfo& info) const {
-  const auto& name = _championshipInfo->Master()->Name;
+  const auto& name = ChampionshipInfo()->Master()->Name;
   if (!info.IsMedley() || name.IsAbsent()) return std::nullopt;
   return std::pair<std::string, std::string>{name, ""};
 }
@@ -43,9 +43,9 @@ LiveRules ChampionshipLiveMode::Rules(const LiveStartInfo& info) const {
 Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
   const auto service =
       WithHeaders(ApiClient::Create<IChampionshipService>(),
-                  {{HeaderKeys::RequestToken, _unreadStart.TokenFor(std::to_string(_championshipInfo->Id))}});
+                  {{HeaderKeys::RequestToken, _unreadStart.TokenFor(std::to_string(ChampionshipInfo()->Id))}});
   const auto [playId, group] =
-      co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(_championshipInfo->Id));
+      co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(ChampionshipInfo()->Id));
   if (!CanBeRight(playId)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a championship's play id");
   _unreadStart.Read();
   _group = group;
@@ -68,9 +68,11 @@ ResultRules ChampionshipLiveMode::Results(const LiveStartInfo& info) const {
   return rules;
 }
 
-std::string ChampionshipLiveMode::BackButtonText(const LiveStartInfo&) const { return "課題曲選択へ"; }
+std::string ChampionshipLiveMode::BackButtonText(const LiveStartInfo&) const {
+  return GameText::ToChampionshipSetlistSelect;
+}
 
-int ChampionshipLiveMode::BestTechnicalScore(const LiveStartInfo&) const { return _championshipInfo->HighScore; }
+int ChampionshipLiveMode::BestTechnicalScore(const LiveStartInfo&) const { return ChampionshipInfo()->HighScore; }
 
 Ref<LiveMode> LiveModes::Championship(Ref<ChampionshipSetlistStatus> championshipInfo) {
   return New<ChampionshipLiveMode>(std::move(championshipInfo));

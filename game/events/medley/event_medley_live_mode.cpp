@@ -6,6 +6,7 @@
 #include "game/live/medley_live_mode.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/text/events_medley_texts.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"
@@ -39,7 +40,7 @@ class EventMedleyLiveMode : public MedleyLiveMode {
     return rules;
   }
 
-  std::string BackButtonText(const LiveStartInfo&) const override { return "セットリストへ"; }
+  std::string BackButtonText(const LiveStartInfo&) const override { return GameText::ToEventMedleySelect; }
 
  private:
   Ref<EventMedleySetlistMaster> _setlistMaster;

@@ -45,7 +45,9 @@
 #include "game/masters/music/music_master.h"
 #include "game/masters/music/music_mix_master.h"
 #include "game/masters/story/adv_live_master.h"
+#include "game/masters/text/challenges_championship_texts.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/events_medley_texts.h"
 #include "game/masters/text/live_texts.h"
 #include "game/multi/multi_live_mode.h"
 #include "game/story/adv_live_info.h"
@@ -308,6 +310,10 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
       {"growth battle begun elsewhere", growth, nullptr, GameText::ToMusicSelect},
       {"grade", grade, Routes::MissionTop.SceneType(), GameText::ToGradeSelect},
       {"grade back to the growth map", grade, Routes::GrowthMap.SceneType(), GameText::ToMusicSelect},
+      {"medley event's set list", [] { return LiveModes::EventMedley(New<EventMedleySetlistMaster>()); }, nullptr,
+       GameText::ToEventMedleySelect},
+      {"championship", [] { return LiveModes::Championship(New<ChampionshipSetlistStatus>()); }, nullptr,
+       GameText::ToChampionshipSetlistSelect},
   };
   for (const auto& live : lives) {
     const auto info = New<LiveStartInfo>(live.Mode());
