@@ -49,7 +49,7 @@ Task<> TowerCutinManager::InitializeAsync(Array<Ref<Card>> cards) {
                            -FocusLimit, FocusLimit);
     if (const auto* general = _generalAcbDic.Find(characterIds[i])) {
       data.Acb = general->Acb;
-      const auto& lines = general->RandomLines[groups[i]];
+      const auto& lines = general->RandomCueIds[groups[i]];
       data.CueId = lines.IsEmpty() ? 0 : Random::Pick(lines).CueId;
       if (const auto cue = data.Acb ? data.Acb->FindCue(data.CueId) : std::nullopt; cue && cue->Length > 0) {
         data.Length = static_cast<float>(cue->Length) * 0.001f + 0.2f;

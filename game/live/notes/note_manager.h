@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reactive/subject.h"
-#include "game/masters/music/live_timeline.h"
 #include "game/live/notes/note_factory.h"
+#include "game/masters/music/live_timeline.h"
 #include "shared/enums/music_enums.h"
 
 namespace Shared {
@@ -87,7 +87,7 @@ class NoteManager : public Component, public IEvaluated {
 
   // Setting up, in note_manager_setup.cpp.
   Task<> LoadAsync();
-  void CreateTimeline(ChartSectionType section);
+  void CreateDJTransitionList(ChartSectionType section);
   void CreateSpeedMaps();
   void CreateBarLines();
   /// The records of one chart's notes, with what turns a record's time into the live's.

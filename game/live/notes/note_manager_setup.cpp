@@ -51,7 +51,7 @@ Task<> NoteManager::InitializeAsync(Ref<LiveStartInfo> startInfo, ChartSectionTy
   co_await LoadAsync();
   _factory.emplace(_notesContainer, _doubleLineBase, GetGameObject(), _soundManager.Lock(),
                    _soundManager->SoflanManager, startInfo->IsSimpleMode);
-  CreateTimeline(section);
+  CreateDJTransitionList(section);
   CreateSpeedMaps();
   CreateBarLines();
   // A live that opens with its song's name makes its notes while that shows; the others need them at once.
@@ -93,7 +93,7 @@ Task<> NoteManager::LoadAsync() {
   _chartDataList = charts.Result();
 }
 
-void NoteManager::CreateTimeline(ChartSectionType section) {
+void NoteManager::CreateDJTransitionList(ChartSectionType section) {
   const auto musics = _startInfo->ChartMasters().Select([](const auto& master) { return master->Music(); });
   if (_startInfo->IsMedley()) {
     _timeline = LiveTimeline(MusicMixMaster::CreateMixListWithHidden(musics));

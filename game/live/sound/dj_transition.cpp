@@ -12,12 +12,13 @@ namespace Game {
 
 namespace {
 
-constexpr int ShortTransitionBeats = 4;
-constexpr int LongTransitionBeats = 8;
+// In beats.
+constexpr int ShortTransitionLength = 4;
+constexpr int LongTransitionLength = 8;
 constexpr float CutinBeats = 1;
 
 constexpr char EchoBusName[] = "ECHO_MIX";
-constexpr char EchoEffectName[] = "Echo";
+constexpr char EchoParamEffectName[] = "Echo";
 constexpr int EchoDelayIndex = 0;
 constexpr int EchoFeedbackIndex = 1;
 constexpr float EchoFeedBackLevel = 0.5f;
@@ -43,7 +44,7 @@ float DJTransitionBase::TransitionStartTime() const { return _prevMixData->EndTi
 float DJTransitionBase::NextSongCuePoint() const { return _nextMixData->StartTime - TransitionLength(); }
 float DJTransitionBase::NextSongEndTime() const { return _nextMixData->StartTime; }
 
-float CutInDJTransition::TransitionLength() const { return _prevMixData->EndDiffTimeByBeats(ShortTransitionBeats); }
+float CutInDJTransition::TransitionLength() const { return _prevMixData->EndDiffTimeByBeats(ShortTransitionLength); }
 
 void CutInDJTransition::InvokeTransition(AudioPlayer& main, AudioPlayer& mix, float time) const {
   const float progress = CutinProgress(*_nextMixData, time);
@@ -54,16 +55,16 @@ void CutInDJTransition::InvokeTransition(AudioPlayer& main, AudioPlayer& mix, fl
 
 EchoCutInDJTransition::EchoCutInDJTransition(Ref<MusicMixMaster> previous, Ref<MusicMixMaster> next)
     : DJTransitionBase(std::move(previous), std::move(next)) {
-  Audio::SetBusEffectParameter(EchoBusName, EchoEffectName, EchoFeedbackIndex, EchoFeedBackLevel);
+  Audio::SetBusEffectParameter(EchoBusName, EchoParamEffectName, EchoFeedbackIndex, EchoFeedBackLevel);
 }
 
 float EchoCutInDJTransition::TransitionLength() const {
-  return std::min(_nextMixData->StartTime - EarliestCuePoint, _prevMixData->EndDiffTimeByBeats(ShortTransitionBeats));
+  return std::min(_nextMixData->StartTime - EarliestCuePoint, _prevMixData->EndDiffTimeByBeats(ShortTransitionLength));
 }
 
 void EchoCutInDJTransition::InvokeTransition(AudioPlayer& main, AudioPlayer& mix, float time) const {
   const float halfBeatMs = _prevMixData->StartDiffTimeByBeats(1) * 0.5f * 1000;
-  Audio::SetBusEffectParameter(EchoBusName, EchoEffectName, EchoDelayIndex, halfBeatMs);
+  Audio::SetBusEffectParameter(EchoBusName, EchoParamEffectName, EchoDelayIndex, halfBeatMs);
 
   const float progress = CutinProgress(*_nextMixData, time);
   const bool isFirstBeat = time < NextSongCuePoint() + _nextMixData->StartDiffTimeByBeats(1);
@@ -107,18 +108,18 @@ Ref<DJTransitionBase> DJTransitionBuilder::Create(const Ref<MusicMixMaster>& pre
   if (!previous->EnableLongMixEnd || !next->EnableLongMixStart) return New<EchoCutInDJTransition>(previous, next);
 
   const TempoChange tempo(*previous, *next);
-  if (tempo.IsDouble()) return New<LongMixDJTransition>(previous, next, ShortTransitionBeats, 0.5f);
-  if (tempo.IsHalf()) return New<LongMixDJTransition>(previous, next, ShortTransitionBeats, 2.0f);
+  if (tempo.IsDouble()) return New<LongMixDJTransition>(previous, next, ShortTransitionLength, 0.5f);
+  if (tempo.IsHalf()) return New<LongMixDJTransition>(previous, next, ShortTransitionLength, 2.0f);
   if (tempo.IsBeyond(-0.12, 0.2)) return New<EchoCutInDJTransition>(previous, next);
   if (tempo.IsBeyond(-0.06, 0.1)) return New<CutInDJTransition>(previous, next);
 
   const bool blends =
       !tempo.IsBeyond(-0.03, 0.05) && OpenKeyUtility::IsMatchKey(previous->Music()->OpenKey, next->Music()->OpenKey);
-  return New<LongMixDJTransition>(previous, next, blends ? LongTransitionBeats : ShortTransitionBeats, 1.0f);
+  return New<LongMixDJTransition>(previous, next, blends ? LongTransitionLength : ShortTransitionLength, 1.0f);
 }
 
 float DJTransitionBuilder::GetFastestMixBeginTime(const MusicMixMaster& section) {
-  return section.EndTime - section.EndDiffTimeByBeats(LongTransitionBeats);
+  return section.EndTime - section.EndDiffTimeByBeats(LongTransitionLength);
 }
 
 }  // namespace Game

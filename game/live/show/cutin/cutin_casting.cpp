@@ -11,10 +11,11 @@ namespace {
 /// By a script's priority. Priority 0 stands for no script at all.
 constexpr std::array SelectRates = {1, 2, 3, 5};
 
-int DrawPriority(const std::array<int, 4>& rates) {
-  int ticket = Random::Range(0, std::accumulate(rates.begin(), rates.end(), 0));
+int DrawPriority(const std::array<int, 4>& currentRates) {
+  const int currentTotalRates = std::accumulate(currentRates.begin(), currentRates.end(), 0);
+  int ticket = Random::Range(0, currentTotalRates);
   int priority = 0;
-  for (; ticket >= rates[priority]; ++priority) ticket -= rates[priority];
+  for (; ticket >= currentRates[priority]; ++priority) ticket -= currentRates[priority];
   return priority;
 }
 
@@ -35,14 +36,14 @@ std::optional<CutinCast> CutinCasting::Draw(int skillPosition) const {
   CutinCast cast{.Speakers = {others[0], others[1]}, .Script = New<LiveCutinMaster>()};
   if (skillPosition >= 0) cast.Speakers.Add(skillPosition);
 
-  auto rates = SelectRates;
-  for (int priority = DrawPriority(rates); priority > 0; priority = DrawPriority(rates)) {
+  auto currentRates = SelectRates;
+  for (int priority = DrawPriority(currentRates); priority > 0; priority = DrawPriority(currentRates)) {
     for (const auto& script : Random::Shuffled(_scripts)) {
       if (script->Priority() != priority || !IsSatisfy(*script, cast)) continue;
       cast.Script = script;
       return cast;
     }
-    rates[priority] = 0;
+    currentRates[priority] = 0;
   }
   return cast;
 }

@@ -42,7 +42,7 @@ Task<> LiveCutinManagerBase::LoadCharacterAsync(int characterId) {
   for (int position = 0; position < 3; ++position) {
     const auto rows =
         LiveCutinMaster::Where([&](const auto& row) { return row->IsGeneral() && row->Item(position) == characterId; });
-    auto& lines = data.RandomLines[position];
+    auto& lines = data.RandomCueIds[position];
     for (const CueInfo& cue : data.Acb->Cues()) {
       if (lines.Count() == rows.Count() || cue.Name.find(Format("_{0}_", position + 1)) == std::string::npos) continue;
       lines.Add({data.Acb, cue.Id, rows[lines.Count()]->GetMotion(position)});

@@ -48,7 +48,7 @@ class LiveCutinManagerBase : public Component {
   struct GeneralData {
     Ref<CueSheet> Acb;
     /// What she can say as the first, second and third speaker.
-    std::array<Array<Line>, 3> RandomLines;
+    std::array<Array<Line>, 3> RandomCueIds;
   };
 
   void OnDestroy() override;

@@ -54,7 +54,7 @@ LiveCutinManagerBase::Line LiveNormalCutinManagerBase::ChooseLine(int panel) con
   if (script.Item(position) > 0)
     return {_masterAcbDic.GetValueOrDefault(script.Id), position, script.GetMotion(position)};
   const auto* general = _generalAcbDic.Find(_characterIds[Speakers()[panel]]);
-  return general ? RandomOrDefault(general->RandomLines[position]) : Line();
+  return general ? RandomOrDefault(general->RandomCueIds[position]) : Line();
 }
 
 void LiveNormalCutinManagerBase::Update() {
