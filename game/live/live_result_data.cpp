@@ -46,11 +46,11 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
 }
 
 Ref<LiveResultData> LiveResultData::CreateFromDJSimulator(Ref<LiveMode> mode, Ref<Shared::LiveResult> result,
-                                                          bool isRehearsal, DateTime startDate) {
+                                                          bool isRehearsal, DateTime prevStartDate) {
   const auto info = New<Game::LiveStartInfo>(std::move(mode));
   info->IsRehearsal = isRehearsal;
   info->DeckId = LiveDeckSelectSaveData::Load()->DeckId;
-  info->PreparedAt = startDate;
+  info->PreparedAt = prevStartDate;
 
   const auto data = New<LiveResultData>();
   data->LiveStartInfo = info;

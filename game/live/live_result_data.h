@@ -21,7 +21,7 @@ class LiveResultData : public RefCounted {
                                                Ref<MultiScoreData> multiScore, Ref<Shared::LiveFinishRequest> request);
   /// The caller has applied the answer's stamina and inventory. `mode` is the simulator's.
   static Ref<LiveResultData> CreateFromDJSimulator(Ref<LiveMode> mode, Ref<Shared::LiveResult> result, bool isRehearsal,
-                                                   DateTime startDate);
+                                                   DateTime prevStartDate);
 
   /// A whole result of a rehearsal medley, made up from the sample content and the player's main deck, for a starter
   /// that opens a result scene alone. It sends nothing and changes nothing.

@@ -38,13 +38,15 @@ Task<> LiveResultRecommendPresenter::InitializeInternalAsync() {
   MusicSelectSaveData::Load()->ResetAndSaveRecommend();
   _commonModule->ToggleChartInfoView(false);
   _skipSettingToggle->OnChange().Subscribe(this, [](bool isSkip) {
-    RecommendSaveData::Load()->SaveSkipDate(isSkip);
+    SetSkipSetting(isSkip);
     SoundPlayer::Play(isSkip ? OutgameSE::OK : OutgameSE::Cancel);
   });
   AddSE(_decideButton->OnClick()).Subscribe(this, [this] { return DecideAsync(); });
   AddCells();
   return {};
 }
+
+void LiveResultRecommendPresenter::SetSkipSetting(bool isSkip) { RecommendSaveData::Load()->SaveSkipDate(isSkip); }
 
 Task<> LiveResultRecommendPresenter::PresentAsync() {
   // The frame has to find this scene current, or it would offer the recommendations again.

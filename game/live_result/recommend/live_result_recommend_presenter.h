@@ -17,6 +17,8 @@ class LiveResultRecommendPresenter : public LiveResultPresenterBase {
   Task<> PresentAsync() override;
   void ShowButtons() override;
 
+  /// Turned on, the recommendations are left out until the day is over.
+  static void SetSkipSetting(bool isSkip);
   void AddCells();
   void Select(const Ref<ChartMaster>& chart, int reasonId);
   Ref<ChartModel> GetChartModel() const;

@@ -17,12 +17,12 @@ namespace Game {
 REGISTER(RecommendCell, _cell, _recommendText, _difficultySelector, _buyButton, _selectedFrame, _starImages,
          _countStars);
 
-void RecommendCell::Initialize(const RecommendMusicInfo& info) {
-  _musicMaster = MusicMaster::Get(info.MusicId);
-  _recommendText->SetText(info.Reason);
+void RecommendCell::Initialize(const RecommendMusicInfo& recommendInfo) {
+  _musicMaster = MusicMaster::Get(recommendInfo.MusicId);
+  _recommendText->SetText(recommendInfo.Reason);
   _recommendText->Play();
-  _difficultySelector->SetData(ChartMaster::Get(info.MusicId, ChartDifficulty::Easy));
-  for (const auto& [difficulty, chart] : Player::Songs().GetAllDifficultyChartModels(info.MusicId)) {
+  _difficultySelector->SetData(ChartMaster::Get(recommendInfo.MusicId, ChartDifficulty::Easy));
+  for (const auto& [difficulty, chart] : Player::Songs().GetAllDifficultyChartModels(recommendInfo.MusicId)) {
     _starImages[SlotOf(difficulty)]->SetColor(
         _countStars[std::min(chart->ClearInfo->ClearCount, _countStars.Count() - 1)]);
   }

@@ -16,7 +16,7 @@ class RecommendCell : public Component {
   COMPONENT(RecommendCell, Component);
 
  public:
-  void Initialize(const RecommendMusicInfo& info);
+  void Initialize(const RecommendMusicInfo& recommendInfo);
   Observable<Ref<ChartMaster>> OnSelect() const;
   /// Marks the chosen chart if it is one of this song's. `chart` may be none.
   void UpdateView(const Ref<ChartMaster>& chart);

@@ -36,16 +36,16 @@ REGISTER(LiveResultScoreView, _score, _highScoreObject, _highScore, _scoreGap, _
 Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHighScore) {
   const Ref<LiveModel> model = data->LiveModel;
   const LiveStartInfo& info = *data->LiveStartInfo;
-  const Ref<LiveModel> total = info.Mode().RunTotal(info);
-  const Ref<LiveModel> scored = total ? total : model;
-  _judged = data->EndsRun() ? scored : model;
+  const Ref<LiveModel> totalModel = info.Mode().RunTotal(info);
+  const Ref<LiveModel> scoreComboModel = totalModel ? totalModel : model;
+  _judged = data->EndsRun() ? scoreComboModel : model;
   _showsHighScore = showHighScore || info.Mode().Results(info).OnlyTechnicalScore;
   _showsJustPerfect = model->ShowJustPerfect() && Option::Current()->JustPerfectViewType != JustPerfectViewType::Off;
 
   for (const auto& row : _justPerfectRowObjects) row->SetActive(_showsJustPerfect);
   _toggleDetailButton->SetActive(model->ShowJustPerfect());
   AddSE(_toggleDetailButton->OnClick()).Subscribe(this, [this] { ToggleDetail(); });
-  PrepareScores(*data, *scored);
+  PrepareScores(*data, *scoreComboModel);
   // What the assists play scores, but is neither judged nor counted in the combo: with every note theirs, the
   // counts are all 0, and the panel says why in place of a chart without a tap.
   _isPlayedByAssists = (info.AssistStatus & EveryNoteAssisted) == EveryNoteAssisted;
@@ -56,15 +56,16 @@ Task<> LiveResultScoreView::AnimateAsync(Ref<LiveResultData> data, bool showHigh
   co_await CountScoresAsync();
   _tapTimingView->AnimateAsync(_judged->Gaps()).Forget();
   co_await WhenAll(Range(0, _evaluations.Count()).Select([this](int index) { return CountEvaluationAsync(index); }));
-  co_await CountAsync(_maxCombo, scored->MaxCombo());
-  ShowRanks(*data, *scored);
+  co_await CountAsync(_maxCombo, scoreComboModel->MaxCombo());
+  ShowRanks(*data, *scoreComboModel);
 }
 
-void LiveResultScoreView::PrepareScores(const LiveResultData& data, const LiveModel& scored) {
+void LiveResultScoreView::PrepareScores(const LiveResultData& data, const LiveModel& scoreComboModel) {
   const LiveStartInfo& info = *data.LiveStartInfo;
   const ClearInfo& record = *info.Charts.First()->ClearInfo;
   const int bestTechnical = info.Mode().BestTechnicalScore(info);
-  _scores = {{scored.Score(), record.GetScore(ScoreViewType::Score)}, {scored.TechnicalScore(), bestTechnical}};
+  _scores = {{scoreComboModel.Score(), record.GetScore(ScoreViewType::Score)},
+             {scoreComboModel.TechnicalScore(), bestTechnical}};
 
   if (info.Mode().Results(info).OnlyTechnicalScore) {
     _toggleButton->SetForce(ScoreViewType::TechnicalScore);
@@ -114,7 +115,7 @@ Task<> LiveResultScoreView::CountEvaluationAsync(int index) {
                       counts[index] + (index == Perfect && !_showsJustPerfect ? counts[JustPerfect] : 0));
 }
 
-void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel& scored) {
+void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel& scoreComboModel) {
   const LiveModel& model = *data.LiveModel;
   const LiveStartInfo& info = *data.LiveStartInfo;
   _clearRank->SetData(model.ClearRank());
@@ -124,7 +125,7 @@ void LiveResultScoreView::ShowRanks(const LiveResultData& data, const LiveModel&
   _comboRankIcon->SetUp(data.ComboRank(), model.ClearRank());
   if (!data.IsCleared()) _comboRankIcon->Mute();
   if (!data.EndsRun()) Land(_comboRankIcon);
-  _partialFullComboIcon->SetData(scored.PartialFullCombo());
+  _partialFullComboIcon->SetData(scoreComboModel.PartialFullCombo());
 }
 
 void LiveResultScoreView::ToggleDetail() {
@@ -132,7 +133,7 @@ void LiveResultScoreView::ToggleDetail() {
   _detail->SetActive(opens);
   _tapTimingView->SetActive(!opens && !_isPlayedByAssists);
   _autoPlayNote->SetActive(!opens && _isPlayedByAssists);
-  if (std::exchange(_isDetailFilled, true)) return;
+  if (std::exchange(_detailInitialized, true)) return;
 
   // A row that holds just-perfect judgements has no early or late, and keeps its dash.
   for (int index = _showsJustPerfect ? Perfect : Perfect + 1; index < _fastEvaluations.Count(); ++index) {

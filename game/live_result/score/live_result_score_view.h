@@ -26,12 +26,12 @@ class LiveResultScoreView : public LiveResultAnimationPanelBase {
     int Best = 0;
   };
 
-  void PrepareScores(const LiveResultData& data, const LiveModel& scored);
+  void PrepareScores(const LiveResultData& data, const LiveModel& scoreComboModel);
   void ShowScores(ScoreViewType type);
   void ShowGap(int gap, ScoreViewType type);
   Task<> CountScoresAsync();
   Task<> CountEvaluationAsync(int index);
-  void ShowRanks(const LiveResultData& data, const LiveModel& scored);
+  void ShowRanks(const LiveResultData& data, const LiveModel& scoreComboModel);
   void ToggleDetail();
   Task<> CountAsync(const Ref<Text>& text, int to, int from = 0, std::string prefix = {}) const;
 
@@ -66,7 +66,7 @@ class LiveResultScoreView : public LiveResultAnimationPanelBase {
   Ref<LiveModel> _judged;
   bool _showsHighScore = false;
   bool _showsJustPerfect = false;
-  bool _isDetailFilled = false;
+  bool _detailInitialized = false;
   bool _isPlayedByAssists = false;
 };
 
