@@ -87,7 +87,7 @@ void NoteManager::MainLoopCore() {
   MissPassedNotes();
   if (model->IsForceStop()) WindDown();
 
-  if (ChartRemainingTime() < 0 && !std::exchange(_hasChartTimeEnded, true)) _onChartTimeEnded.OnNext();
+  if (ChartRemainingTime() < 0 && !std::exchange(_invokedOnChartTimeEnded, true)) _onChartTimeEnded.OnNext();
 }
 
 void NoteManager::ShowComingNotes() {

@@ -159,7 +159,7 @@ class NoteManager : public Component, public IEvaluated {
   /// Seconds since a graded run was lost.
   float _deadTime = 0;
   bool _forceStop = false;
-  bool _hasChartTimeEnded = false;
+  bool _invokedOnChartTimeEnded = false;
   Subject<> _onChartTimeEnded;
   ReplaySubject<StageCues> _onStageCued;
 };

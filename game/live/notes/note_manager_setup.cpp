@@ -186,7 +186,8 @@ void NoteManager::FinishNoteList() {
 }
 
 Array<NoteManager::ChartNotes> NoteManager::NotesToMake() {
-  const auto waitingIds = GetAllNotes().Select([](const auto& note) { return note->Data->Id; }).ToSet();
+  // A rebuild keeps the notes still waiting and makes only the others again.
+  const auto recycleNotes = GetAllNotes().Select([](const auto& note) { return note->Data->Id; }).ToSet();
   if (_startInfo->IsSimpleMode) _autoEffectManager = New<AutoEffectManager>();
 
   Array<ChartNotes> charts;
@@ -203,7 +204,7 @@ Array<NoteManager::ChartNotes> NoteManager::NotesToMake() {
       chart->ToNormalChart();
     }
     const auto records =
-        chart->GetSectionNotes(section).Where([&](const auto& record) { return !waitingIds.Contains(record->Id); });
+        chart->GetSectionNotes(section).Where([&](const auto& record) { return !recycleNotes.Contains(record->Id); });
     for (const auto& record : records) {
       const float time = toLiveTime(record->Time);
       _noteTimes.Add(time);
