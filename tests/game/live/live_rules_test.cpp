@@ -49,6 +49,7 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/events_medley_texts.h"
 #include "game/masters/text/live_texts.h"
+#include "game/masters/text/override_defined_game_text_master.h"
 #include "game/multi/multi_live_mode.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/live/story_live_mode.h"
@@ -283,7 +284,8 @@ TEST_F(LiveScoring, ABattleRoomCountsTheBonusOfTheRoomBattlesEventThatRuns) {
   }
 }
 
-// Each mode names the screen of its own that its results lead back to; any other way back is to the song select.
+// Each mode names the screen of its own that its results lead back to; any other way back is to the song select. The
+// name is a text key, so that a text downloaded in its place reaches the button.
 TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
   const auto solo = [] { return Ref<LiveMode>(New<SoloLiveMode>()); };
   const auto growth = [] { return LiveModes::Growth(New<LiveStartGrowthInfo>(0, Array<Ref<GrowthMember>>{})); };
@@ -295,7 +297,7 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
     const char* Live;
     std::function<Ref<LiveMode>()> Mode;
     const Type* Back;
-    std::string Text;
+    DefinedGameTextType Text;
   } lives[] = {
       {"song", solo, nullptr, GameText::ToMusicSelect},
       {"song back to the club", solo, Routes::Club.SceneType(), GameText::ToMusicSelect},
@@ -319,7 +321,11 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
     const auto info = New<LiveStartInfo>(live.Mode());
     info->Charts = _info->Charts;
     info->BackSceneType = live.Back;
-    EXPECT_EQ(info->Mode().BackButtonText(*info), live.Text) << live.Live;
+    EXPECT_EQ(info->Mode().BackButtonText(*info), live.Text.ToString()) << live.Live;
+    OverrideDefinedGameTextMaster::Table().LoadJson(R"([{"Type": ")" + std::string(live.Text.Key()) +
+                                                    R"(", "Text": "戻る先"}])");
+    EXPECT_EQ(info->Mode().BackButtonText(*info), "戻る先") << live.Live;
+    OverrideDefinedGameTextMaster::ClearCache();
   }
 }
 
