@@ -6,6 +6,7 @@
 #include "game/app/player_updates.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
+#include "game/events/growth/event_growth_overwrite.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/items/stock_master.h"
@@ -17,7 +18,7 @@
 namespace Game {
 
 REGISTER(EventGrowthTreasureRewardSelectElement, _description, _icon, _skillRow, _skillLvBefore, _skillLvAfter,
-         _stockRow, _stockElement, _selectedObj);
+         _comoparator, _stockRow, _stockElement, _selectedObj);
 REGISTER(EventGrowthTreasureRewardSelectListView);
 REGISTER(EventGrowthTreasureRewardSelectPopup, _listView);
 REGISTER(EventGrowthTreasureRewardConfirmPopup, _description, _cell);
@@ -88,6 +89,8 @@ void EventGrowthTreasureRewardSelectElement::UpdateData(const Ref<EventGrowthTre
   _skillLvBefore->SetText(GameText::LevelUnit.ToString() + ToString(data->TargetMember->SkillLevel));
   _skillLvAfter->SetText(GameText::LevelUnit.ToString() + ToString(selection.SkillLevel));
   _skillLvAfter->SetColor(data->IsSkillLvUp() ? ColorPreset::ParameterUp : ColorPreset::ParameterDown);
+  _comoparator->CompareOverwriteSkill(data->TargetMember->ToCard(), selection.SkillId, selection.SkillLevel,
+                                      /*isViewBeforeParameter=*/true, /*isViewAfterParameter=*/true);
 }
 
 void EventGrowthTreasureRewardSelectListView::Select(const Ref<EventGrowthTreasureRewardSelectCellData>& cell) {

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class CardOverwriteComparator;
 class RewardIcon;
 class StockItemAmountChangeView;
 
@@ -37,6 +38,8 @@ class EventGrowthTreasureRewardSelectElement
   Ref<GameObject> _skillRow;
   Ref<Text> _skillLvBefore;
   Ref<Text> _skillLvAfter;
+  /// What the member's skill does now beside what the offer's would.
+  Ref<CardOverwriteComparator> _comoparator;
   Ref<GameObject> _stockRow;
   Ref<StockItemAmountChangeView> _stockElement;
   Ref<GameObject> _selectedObj;
