@@ -72,6 +72,16 @@ bool HandleTyping(const SDL_Event& event, ITextReceiver& receiver) {
   return false;
 }
 
+/// The text that the window library allocated for the event, or null.
+char* CarriedText(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_TEXTEDITING_EXT: return event.editExt.text;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT: return event.drop.file;
+  }
+  return nullptr;
+}
+
 void HandleFinger(const SDL_TouchFingerEvent& event, Vector2 screenSize) {
   if (event.touchId == SDL_MOUSE_TOUCHID) return;
   const TouchSource source{TouchSource::Device::Screen, event.fingerId};
@@ -111,9 +121,9 @@ void Input::ClearKeyFingers(int table) {
 }
 
 void InputFeed::HandleEvent(const SDL_Event& event, Vector2 windowSize, Vector2 screenSize) {
-  // A long composition's text is ours to free, also when no field is open any more to take it.
-  const std::unique_ptr<char, decltype(&SDL_free)> composition(
-      event.type == SDL_TEXTEDITING_EXT ? event.editExt.text : nullptr, &SDL_free);
+  // The text that these events carry is ours to free: a long composition's, also when no field is open any more to take
+  // it, and the name of what was dropped on the window, which nothing takes.
+  const std::unique_ptr<char, decltype(&SDL_free)> carried(CarriedText(event), &SDL_free);
   if (const auto receiver = Keyboard::Receiver(); receiver && HandleTyping(event, *receiver)) return;
 
   const auto moveMouse = [&](int x, int y) {

@@ -121,6 +121,17 @@ TEST(InputFeed, ALongCompositionIsFreedWithOrWithoutAField) {
   EXPECT_EQ(SDL_GetNumAllocations(), before);
 }
 
+// A file or a text dropped on the window carries a name that is ours to free, though the game takes neither.
+TEST(InputFeed, WhatIsDroppedOnTheWindowIsFreed) {
+  const int before = SDL_GetNumAllocations();
+  for (const Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT}) {
+    SDL_Event event{};
+    event.drop = {.type = type, .file = SDL_strdup("/home/mio/夜の街.png")};
+    InputFeed::HandleEvent(event, {1280, 720}, {1280, 720});
+  }
+  EXPECT_EQ(SDL_GetNumAllocations(), before);
+}
+
 TEST(KeyFingers, AFlickOutlastsItsKeyAndADragFollowsIt) {
   TouchTracker tracker;
   KeyFingers keys(tracker);
