@@ -10,14 +10,18 @@ constexpr float StampSize = 32;
 constexpr float PrewarmStep = 0.05f;
 constexpr float LongestPrewarm = 30;
 
-uint64_t NextSeed() {
+RandomSource& Seeds() {
   static RandomSource seeds(1);
-  return seeds.NextBits();
+  return seeds;
 }
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(const ParticleSettings& settings) : _settings(settings), _random(NextSeed()) {}
+ParticleSeedsKept::ParticleSeedsKept() : _kept(Seeds()) {}
+
+ParticleSeedsKept::~ParticleSeedsKept() { Seeds() = _kept; }
+
+ParticleEmitter::ParticleEmitter(const ParticleSettings& settings) : _settings(settings), _random(Seeds().NextBits()) {}
 
 void ParticleEmitter::Start(const Matrix4& placement) {
   _isEmitting = true;

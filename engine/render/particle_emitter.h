@@ -62,6 +62,20 @@ struct ParticleSettings {
   AnimationCurve AlphaOverLife;
 };
 
+/// Every emitter takes a seed from one sequence as it is made. This puts the sequence back where it stood when this was
+/// made, once it ends: a survey that makes objects only to read them holds one, so that the effects that the game shows
+/// after it fall as they would have without the survey.
+class ParticleSeedsKept {
+ public:
+  ParticleSeedsKept();
+  ~ParticleSeedsKept();
+  ParticleSeedsKept(const ParticleSeedsKept&) = delete;
+  ParticleSeedsKept& operator=(const ParticleSeedsKept&) = delete;
+
+ private:
+  RandomSource _kept;
+};
+
 /// The running state of one particle effect. `placement` takes the emitter's space to the one its particles live in.
 class ParticleEmitter {
  public:

@@ -9,6 +9,7 @@
 #include "engine/device/folders.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -75,6 +76,8 @@ std::filesystem::path Gallery::FaultsOf(const std::filesystem::path& folder, con
 }
 
 std::set<std::string> Gallery::ScreenClasses() {
+  // Loading every screen makes its effects, which must not take seeds from those that the game then shows.
+  const ParticleSeedsKept seeds;
   std::set<std::string> classes;
   for (const std::string& path : Resources::TemplatePaths()) {
     if (!path.starts_with("Scene/") && !path.starts_with("Popup/")) continue;

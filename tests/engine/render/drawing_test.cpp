@@ -229,6 +229,34 @@ TEST_F(Drawing, CanvasCoversEveryShapeOfScreenAndYieldsWhenNested) {
   EXPECT_LT(Distance(ScreenRectOf(*inner->GetRectTransform()).Max(), Screen::Size()), 0.01f);
 }
 
+// Where the first particles of a fresh emitter of these settings are drawn.
+std::vector<Vector3> FirstParticles(const ParticleSettings& settings) {
+  ParticleEmitter emitter(settings);
+  emitter.Emit(6, Matrix4::Identity);
+  Mesh mesh;
+  emitter.Draw(mesh, Matrix4::Identity, Color::White);
+  std::vector<Vector3> positions;
+  for (const Vertex& vertex : mesh.Vertices) positions.push_back(vertex.Position);
+  return positions;
+}
+
+// A survey that makes every screen only to read it leaves the seeds of the effects that the game shows after it.
+TEST(ParticleSeeds, EmittersMadeWhileTheyAreKeptLeaveTheNextEmittersSeed) {
+  const ParticleSettings settings{.Area = {400, 300}, .StartSize = {4, 40}};
+  std::vector<Vector3> expected;
+  {
+    const ParticleSeedsKept kept;
+    expected = FirstParticles(settings);
+  }
+  {
+    const ParticleSeedsKept kept;
+    FirstParticles(settings);
+    FirstParticles(settings);
+  }
+  EXPECT_EQ(FirstParticles(settings), expected);
+  EXPECT_NE(FirstParticles(settings), expected) << "each emitter made outside a keep takes a seed of its own";
+}
+
 TEST_F(Drawing, ParticlesBurstTravelDieAndRestart) {
   ShowOnCanvas(R"(<ParticleSystem name='Burst' burst='3' duration='0.1' lifetime='1' speed='100' direction='90'
       shape='square' startSize='20' startColor='red' alphaOverLife='0 1'>
