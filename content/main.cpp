@@ -133,3 +133,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+
+#if __has_feature(address_sanitizer)
+
+// The pictures' fonts keep their configuration for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+#endif
