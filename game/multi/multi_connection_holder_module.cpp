@@ -1,6 +1,7 @@
 #include "game/multi/multi_connection_holder_module.h"
 
 #include "engine/async/waits.h"
+#include "engine/core/failures.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/rpc/rpc_exception.h"
@@ -156,15 +157,23 @@ Task<> MultiConnectionHolderModule::BackSceneAsync() {
       [type, event](Ref<MultiRoomSelectPresenter> scene) { return scene->InitializeAsync(type, event); });
 }
 
-Task<> MultiConnectionHolderModule::LeaveRefusedAsync(int status) {
+Task<> MultiConnectionHolderModule::LeaveRefusedAsync(int status, bool isTold) {
   // A connection that is gone already has had its watcher say so.
   if (_room->IsClosed() || !_isConnecting) co_return;
   _isConnecting = false;
   _hasLostRoom = true;
   _room->Close();
   InputBlockController::ForceRelease();
-  co_await ShowApiErrorAsync(status);
+  if (!isTold) co_await ShowApiErrorAsync(status);
   co_await BackSceneAsync();
+}
+
+Task<> OpenInRoomAsync(Ref<MultiConnectionHolderModule> holder, Task<> opening) {
+  const auto opened = co_await opening.Settled();
+  if (opened.IsSucceeded() || opened.IsCanceled() || !IsAlive(holder)) co_return;
+  const auto* refusal = opened.FailureAs<RpcException>();
+  co_await holder->LeaveRefusedAsync(refusal ? refusal->StatusCode() : RpcStatus::Unavailable,
+                                     Failures::IsExplained(opened.Failure()));
 }
 
 int MultiConnectionHolderModule::GetUserIndex(UserId userId) const {

@@ -15,6 +15,13 @@ namespace Game {
 /// Whether that member of a room is the player.
 bool IsMe(const RoomUser& user);
 
+class MultiConnectionHolderModule;
+
+/// Waits for the room's next scene, which `opening` loads. One that cannot open, for a call or a download that failed,
+/// leaves the room: the room goes on without the player, and the screen that the change fell back to, its panels put
+/// away for the next, would wait for a step long past.
+Task<> OpenInRoomAsync(Ref<MultiConnectionHolderModule> holder, Task<> opening);
+
 /// How far a stay in a room has come, told by what it means for a member who leaves and for a lost connection. The
 /// stay is always at one of the five stages below.
 struct MultiLiveState {
@@ -53,8 +60,8 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   /// Returns to the room select.
   Task<> BackSceneAsync();
   /// Leaves a room that refused the player's call and will not wait for them: tells the refusal, in place of a lost
-  /// connection, and returns to the room select.
-  Task<> LeaveRefusedAsync(int status);
+  /// connection, and returns to the room select. A refusal that the player has been told of already is not told again.
+  Task<> LeaveRefusedAsync(int status, bool isTold = false);
 
   const Array<Ref<RoomUser>>& Users() const override { return _users; }
   Ref<RoomUser> GetUser(UserId userId) const { return _users.ElementAtOrDefault(GetUserIndex(userId)); }

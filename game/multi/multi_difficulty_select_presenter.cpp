@@ -133,19 +133,6 @@ Array<Ref<ChartModel>> MultiDifficultySelectPresenterBase::CreateCharts(const Ar
   return charts;
 }
 
-namespace {
-
-/// A live that cannot open, for a download that failed, leaves the room with word of why: the room would go on without
-/// the player, and the screen that the scene change fell back to would wait for a step long past.
-Task<> OpenLiveAsync(Ref<MultiConnectionHolderModule> holder, Ref<LiveStartInfo> info) {
-  const auto opened = co_await SceneManager::LoadSceneAsync<MultiLivePresenter>(info).Settled();
-  if (opened.IsSucceeded() || opened.IsCanceled() || !IsAlive(holder)) co_return;
-  const auto* refusal = opened.FailureAs<RpcException>();
-  co_await holder->LeaveRefusedAsync(refusal ? refusal->StatusCode() : RpcStatus::Unavailable);
-}
-
-}  // namespace
-
 Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusicIds) {
   // A room lost meanwhile has its notice up, which the live's start would take down, and which leads back.
   if (_holder->HasLostRoom() || std::exchange(_isLiveStarting, true)) co_return;
@@ -181,7 +168,8 @@ Task<> MultiDifficultySelectPresenterBase::StartLiveAsync(Array<int> sortedMusic
           .Where([](const auto& card) { return card != nullptr; });
   // The cut-in only adorns the way in: one that cannot show, for a picture that did not load, keeps nobody out.
   if ((co_await LiveStartCutinModule::ShowAsync(cards, this).Settled()).IsCanceled()) co_return;
-  OpenLiveAsync(Ref<MultiConnectionHolderModule>(_holder), info).Forget();
+  OpenInRoomAsync(Ref<MultiConnectionHolderModule>(_holder), SceneManager::LoadSceneAsync<MultiLivePresenter>(info))
+      .Forget();
 }
 
 Task<> MultiMedleyDifficultySelectPresenter::InitializeAsync(Array<int> musicIds, DateTime deadline) {

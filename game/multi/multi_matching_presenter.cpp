@@ -55,7 +55,9 @@ Task<> MultiMatchingPresenter::InvokeMusicSelectAsync(DateTime finishTime, Map<s
   co_await _readyTicker->ShowAsync();
   co_await Delay(1);
   co_await _readyTicker->HideAsync();
-  SceneManager::LoadSceneAsync<MultiMusicSelectPresenter>(finishTime).Forget();
+  OpenInRoomAsync(Ref<MultiConnectionHolderModule>(_holder),
+                  SceneManager::LoadSceneAsync<MultiMusicSelectPresenter>(finishTime))
+      .Forget();
 }
 
 }  // namespace Game

@@ -151,7 +151,9 @@ Task<> MultiMusicRoulettePresenter::FinishOpenAsync() {
   co_await Delay(1);
   co_await _guideTicker->HideAsync();
   const auto musicIds = _musicInfos.Select([](const auto& info) { return info.MusicId; });
-  SceneManager::LoadSceneAsync<MultiDifficultySelectPresenter>(musicIds, _deadline).Forget();
+  OpenInRoomAsync(Ref<MultiConnectionHolderModule>(_holder),
+                  SceneManager::LoadSceneAsync<MultiDifficultySelectPresenter>(musicIds, _deadline))
+      .Forget();
 }
 
 Task<> MultiMusicRoulettePresenter::InvokeRouletteAsync() {

@@ -199,9 +199,13 @@ void MultiMusicSelectPresenter::HandOver(const MultiLiveHubReceiver::DifficultyS
       const int seat = _holder->GetUserIndex(info.UserId);
       if (seat >= 0 && seat < bySeat.Count()) bySeat[seat] = info.MusicId;
     }
-    SceneManager::LoadSceneAsync<MultiMedleyDifficultySelectPresenter>(bySeat, finishTime).Forget();
+    OpenInRoomAsync(Ref<MultiConnectionHolderModule>(_holder),
+                    SceneManager::LoadSceneAsync<MultiMedleyDifficultySelectPresenter>(bySeat, finishTime))
+        .Forget();
   } else {
-    SceneManager::LoadSceneAsync<MultiMusicRoulettePresenter>(musicInfos, finishTime).Forget();
+    OpenInRoomAsync(Ref<MultiConnectionHolderModule>(_holder),
+                    SceneManager::LoadSceneAsync<MultiMusicRoulettePresenter>(musicInfos, finishTime))
+        .Forget();
   }
 }
 
