@@ -68,10 +68,6 @@ ResultRules ChampionshipLiveMode::Results(const LiveStartInfo& info) const {
   return rules;
 }
 
-std::string ChampionshipLiveMode::BackButtonText(const LiveStartInfo&) const {
-  return GameText::ToChampionshipSetlistSelect;
-}
-
 int ChampionshipLiveMode::BestTechnicalScore(const LiveStartInfo&) const { return ChampionshipInfo()->HighScore; }
 
 Ref<LiveMode> LiveModes::Championship(Ref<ChampionshipSetlistStatus> championshipInfo) {

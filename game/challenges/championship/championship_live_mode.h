@@ -26,7 +26,6 @@ class ChampionshipLiveMode : public SoloLiveMode {
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override;
   ResultRules Results(const LiveStartInfo& info) const override;
-  std::string BackButtonText(const LiveStartInfo& info) const override;
   int BestTechnicalScore(const LiveStartInfo& info) const override;
 
  private:

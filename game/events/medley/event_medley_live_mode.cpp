@@ -40,8 +40,6 @@ class EventMedleyLiveMode : public MedleyLiveMode {
     return rules;
   }
 
-  std::string BackButtonText(const LiveStartInfo&) const override { return GameText::ToEventMedleySelect; }
-
  private:
   Ref<EventMedleySetlistMaster> _setlistMaster;
 };

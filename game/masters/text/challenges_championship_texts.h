@@ -10,8 +10,7 @@ namespace Game::GameText {
 extern const DefinedGameTextType SetlistPlayRemainingNumber, LeagueAssignmentSong, ConfirmSelectLeague,
     LeagueRemainingCount, ChampionshipRankingBottomText, ChampionshipRankingTerm, ChampionshipTop, ChampionshipTopTerm,
     ChampionshipEntryCondition, LeagueSelect, LeagueLiveCaution, ChampionshipCanNotEntryCondition,
-    ChampionshipLeagueRankingTopLabel, ChampionshipSetlistEntryAttensionText, LiveChampionshipRetireConfirm,
-    ToChampionshipSetlistSelect;
+    ChampionshipLeagueRankingTopLabel, ChampionshipSetlistEntryAttensionText, LiveChampionshipRetireConfirm;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -8,7 +8,7 @@ namespace Game::GameText {
 /// events_texts.h, or to defined_game_text_type.h.
 // clang-format off
 extern const DefinedGameTextType ChallengeMusicMedleyChange, ChallengeMusicMedleySelect, UnlockWhenEventPointAbove,
-    CanChallengeWhen, ToEventMedleySelect;
+    CanChallengeWhen;
 // clang-format on
 
 }  // namespace Game::GameText

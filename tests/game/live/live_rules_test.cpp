@@ -313,9 +313,9 @@ TEST_F(LiveScoring, TheBackButtonNamesTheScreenThatTheModeLeadsBackTo) {
       {"grade", grade, Routes::MissionTop.SceneType(), GameText::ToGradeSelect},
       {"grade back to the growth map", grade, Routes::GrowthMap.SceneType(), GameText::ToMusicSelect},
       {"medley event's set list", [] { return LiveModes::EventMedley(New<EventMedleySetlistMaster>()); }, nullptr,
-       GameText::ToEventMedleySelect},
+       GameText::ToMusicSelect},
       {"championship", [] { return LiveModes::Championship(New<ChampionshipSetlistStatus>()); }, nullptr,
-       GameText::ToChampionshipSetlistSelect},
+       GameText::ToMusicSelect},
   };
   for (const auto& live : lives) {
     const auto info = New<LiveStartInfo>(live.Mode());
