@@ -105,12 +105,6 @@ void BingoCardPanel::Hide() {
   if (_isClosed) return;
   _isClosed = true;
   HideAsync().Forget();
-  _closed.OnNext();
-}
-
-Task<> BingoCardPanel::WaitCloseAsync() {
-  if (_isClosed) co_return;
-  co_await _closed.FirstAsync();
 }
 
 Task<> BingoCardPanel::ShowAsync(Ref<EventMaster> eventMaster, Ref<BingoCardTypeData> cardTypeData,

@@ -21,8 +21,6 @@ class BingoCardPanel : public FullScreenPopupContentBase {
   /// Ends once the panel is open, its draw played, a completed card switched and the buttons live.
   Task<> ShowAsync(Ref<EventMaster> eventMaster, Ref<BingoCardTypeData> cardTypeData = nullptr,
                    Ref<BingoLottery> lottery = nullptr);
-  /// Ends when the player closes it.
-  Task<> WaitCloseAsync();
 
   /// The next card button answers only a card with a line.
   static bool CanMoveToNextCard(const BingoModel& model);
@@ -52,7 +50,6 @@ class BingoCardPanel : public FullScreenPopupContentBase {
   Ref<BingoCardTypeData> _data;
   bool _existSpecialBingo = false;
   bool _isClosed = false;
-  Subject<> _closed;
 };
 
 /// Which type the next card shall be.

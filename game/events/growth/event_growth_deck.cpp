@@ -28,10 +28,6 @@ REGISTER(EventGrowthMemberBonusView, _face, _unitLogo);
 REGISTER(EventGrowthCardBonusView, _cardIcon);
 REGISTER(EventGrowthBonusView, _memberBase, _cardBase, _cardTitle);
 
-std::string GrowthParameterName(int index) {
-  return DisplayName(Card::GetParameterType(index));
-}
-
 EventGrowthDeckModel::EventGrowthDeckModel(const EventGrowthData& data)
     : _members(data.MemberIds.Select([](int id) {
         return id == 0 ? EmptyMember() : MemberOf(Card::CreateMinimumCard(id, CardIllustType::Normal));
@@ -120,7 +116,8 @@ void EventGrowthMemberParametersView::SetEmpty() {
   for (const auto& label : _skillLabels) label->SetActive(false);
 }
 
-void EventGrowthMemberParametersView::SetData(const Array<int>& parameters, const std::optional<SkillParameter>& skill) {
+void EventGrowthMemberParametersView::SetData(const Array<int>& parameters,
+                                              const std::optional<SkillParameter>& skill) {
   SetInt(_totalValue, parameters.Sum());
   for (int i = 0; i < std::min(parameters.Count(), _parameters.Count()); ++i) SetInt(_parameters[i], parameters[i]);
   if (!skill) return;
@@ -163,14 +160,16 @@ void EventGrowthMemberDeckEditCell::SetData(const Ref<GrowthMember>& member, int
 
 void EventGrowthMemberBonusView::SetBonusData(const Ref<Card>& card) {
   _unitLogo->Show(card);
-  BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(card->Master()->Character()->CharacterId()), _face).Forget();
+  BindAsync(Pumice::ADV::ADVFolderPath::GetCharacterIconPath(card->Master()->Character()->CharacterId()), _face)
+      .Forget();
 }
 
 void EventGrowthCardBonusView::SetBonusData(int cardId, const CardIconSettings& settings) {
   _cardIcon->SetDataAsync(Card::CreateMinimumCard(cardId, CardIllustType::LimitBreak), settings).Forget();
 }
 
-void EventGrowthBonusView::SetData(const Array<Ref<GrowthMember>>& members, const Ref<GrowthSpecificBonusMaster>& bonus) {
+void EventGrowthBonusView::SetData(const Array<Ref<GrowthMember>>& members,
+                                   const Ref<GrowthSpecificBonusMaster>& bonus) {
   _memberBase->SetActive(false);
   _cardBase->SetActive(false);
   for (const auto& member : members) {

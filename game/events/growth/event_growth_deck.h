@@ -172,7 +172,4 @@ class EventGrowthBonusView : public Component {
   Ref<GameObject> _cardTitle;
 };
 
-/// The parameter marks' words, heart first.
-std::string GrowthParameterName(int index);
-
 }  // namespace Game

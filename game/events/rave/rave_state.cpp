@@ -210,13 +210,6 @@ Array<Ref<Card>> RaveDeckHelper::GetCardFromDeckIndex(const Array<Ref<Card>>& ca
   return cards.Skip(deckIndex * 4).Take(4);
 }
 
-Array<int> RaveDeckHelper::FrontCardIds() {
-  Array<int> ids;
-  for (int deck = 0; deck < EventRaveData::PartyDeckCount; ++deck)
-    ids.Add(deck * 4 < CardIds().Count() ? CardIds()[deck * 4] : 0);
-  return ids;
-}
-
 bool RaveDeckHelper::IsComplete() {
   return CardIds().Count() == EventRaveData::TotalDeckCount && !CardIds().Contains(0) &&
          GetDeckCardFromDeckIndex(0).Count() == 4 && !MusicIds().Contains(0);

@@ -96,8 +96,6 @@ class RaveDeckHelper {
   static Array<Ref<Card>> GetDeckCardFromDeckIndex(int deckIndex);
   static Array<Ref<Card>> GetDeckCardFromCardIndex(int cardIndex) { return GetDeckCardFromDeckIndex(cardIndex / 4); }
   static Array<Ref<Card>> GetCardFromDeckIndex(const Array<Ref<Card>>& cards, int deckIndex);
-  /// The first member of every unit deck.
-  static Array<int> FrontCardIds();
   static bool IsComplete();
 };
 

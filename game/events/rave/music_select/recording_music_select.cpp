@@ -56,12 +56,7 @@ RecordingMusicSelectModel::RecordingMusicSelectModel(Ref<RecordingMusicSelectSav
             return groups;
           }(),
           Choices::OfSize(EnumValues<MusicRecordingFilterType>().Count() + 1),
-          ToInt(MusicRecordingFilterType::ClearRank)),
-      _musicInfo(musicInfo) {}
-
-Ref<EventRaveRecordingLive> RecordingMusicSelectModel::RecordingOf(int musicId) const {
-  return FindRecording(_musicInfo, musicId);
-}
+          ToInt(MusicRecordingFilterType::ClearRank)) {}
 
 Task<> RecordingMusicSelectModule::InitializeAsync(Ref<MusicSelectWindowBase> detailWindow, InitializeParam param) {
   const auto hints = New<RaveTrendFilterSource>();
@@ -71,8 +66,7 @@ Task<> RecordingMusicSelectModule::InitializeAsync(Ref<MusicSelectWindowBase> de
   const auto musicInfo = co_await ApiClient::Create<IEventRaveService>().GetMusicInfoAsync(param.EventMasterId);
   if (musicInfo) hints->TrendMusicIds = musicInfo->TrendMusicIds;
   const auto saveData = RecordingMusicSelectSaveData::Load();
-  const auto model =
-      New<RecordingMusicSelectModel>(saveData, charts, detailWindow->IsMedley(), musicInfo, hints);
+  const auto model = New<RecordingMusicSelectModel>(saveData, charts, detailWindow->IsMedley(), musicInfo, hints);
   InitializeList(detailWindow, param.Mode, model, saveData, param.IsRated);
 
   _hintWindow = Resources::Instantiate<RaveMusicSelectHintView>("RaveMusicSelect/Hints", GetGameObject());

@@ -47,12 +47,6 @@ class RecordingMusicSelectModel : public MusicSelectModel {
   /// Without music info no song counts as recorded or in trend.
   RecordingMusicSelectModel(Ref<RecordingMusicSelectSaveData> saveData, Array<Ref<ChartModel>> charts, bool isMedley,
                             Ref<EventRaveMusicInfo> musicInfo, Ref<RaveTrendFilterSource> hints);
-
-  /// The song's recording, if it has one.
-  Ref<EventRaveRecordingLive> RecordingOf(int musicId) const;
-
- private:
-  Ref<EventRaveMusicInfo> _musicInfo;
 };
 
 /// The recording panel of the sort and filter window.
