@@ -9,6 +9,7 @@
 #include "game/masters/events/bingo_masters.h"
 #include "game/masters/text/events_bingo_texts.h"
 #include "game/ui/reward/reward_icon.h"
+#include "game/ui/widgets/animation_helpers.h"
 #include "shared/logic/event_bingo.h"
 
 namespace Game {
@@ -27,9 +28,16 @@ constexpr int Balls = EventBingo::BingoMaxNumber;
 }  // namespace
 
 void BingoSquare::Render(std::uint8_t number) {
+  // An opening played on the card before left the cover shrunk away; the square drawn anew stands at full size.
+  _openAnimation->Stop();
+  _reachAnimation->Stop();
   for (const auto& object : _resetObjects) object->SetActive(false);
   _closeImage->SetActive(number != 0);
-  for (const auto& object : _underCover) object->SetActive(number == 0);
+  _closeImage->GetTransform()->SetLocalScale(1);
+  for (const auto& object : _underCover) {
+    object->SetActive(number == 0);
+    object->GetTransform()->SetLocalScale(1);
+  }
   if (number != 0) _numberText->SetText(std::to_string(number));
 }
 
@@ -81,6 +89,8 @@ Task<> BingoCard::RenderAsync(Ref<BingoModel> model, Ref<BingoLottery> lottery) 
 void BingoCard::Clear() {
   _sdCharacter->SetActive(false);
   _ballContainer->Clear();
+  // A line lit by the last draw belongs to the card that it was drawn on.
+  for (const auto& flash : _bingoEffects) RewindAndStop(flash);
   const auto frames = _framesParent->GetGameObject()->Children();
   if (frames.Count() <= BallNumInFrame) return;
   for (int i = BallNumInFrame; i < frames.Count(); ++i) frames[i]->Destroy();

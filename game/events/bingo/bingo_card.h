@@ -50,6 +50,7 @@ class BingoCard : public Component {
   Task<> RenderAsync(Ref<BingoModel> model, Ref<BingoLottery> lottery);
   /// Plays the draw of a card rendered with the same lottery, and opens the hit squares in the model.
   Task<> PlayLotteryAnimationAsync(Ref<EventMaster> eventMaster, Ref<BingoModel> model, Ref<BingoLottery> lottery);
+  /// Hides the character, removes the balls and the frames added for them, and puts the lines' flashes out.
   void Clear();
   void ClearCardNumbers();
   void UpdateRemainingBallNum(int number);
