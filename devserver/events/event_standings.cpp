@@ -308,6 +308,11 @@ void AddEventPoints(const Account& account, int aggregationId, int number, int p
   if (number == EventRank::MainNumber) PayPointRewards(account, aggregationId, total);
 }
 
+int MainEventPoints(const Account& account, const EventMaster& event) {
+  const auto main = event.GetAggregationOrDefault(EventAggregationType::MainAddPoint);
+  return main ? StandingsOf(account)->Points.GetValueOrDefault({main->Id, EventRank::MainNumber}) : 0;
+}
+
 Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, const EventMaster& event) {
   return RanksOf(account, event);
 }
@@ -362,7 +367,8 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   response->EventId = event->Id;
   for (const auto& aggregation : AggregationsOf(*event)) {
     response->LastRewardRequiredPoints.Add(
-        aggregation->Id, LastRewardRequiredPoints(*aggregation, standings->PaidUpTo.GetValueOrDefault(aggregation->Id)));
+        aggregation->Id,
+        LastRewardRequiredPoints(*aggregation, standings->PaidUpTo.GetValueOrDefault(aggregation->Id)));
     Key key{aggregation->Id, EventRank::MainNumber};
     int points = 0;
     switch (aggregation->AggregationType) {
@@ -447,10 +453,8 @@ HANDLE(IEventMedleyService, GetSetlistRankingsAsync, int eventId) {
   const Account me = call.Me();
   const auto event = EventInTerm(call, eventId);
   Require(event->Type == EventType::Medley, ApiStatusCode::DataError);
-  const auto standings = StandingsOf(me);
   const auto data = New<SetlistRankingData>();
-  const auto main = event->GetAggregationOrDefault(EventAggregationType::MainAddPoint);
-  data->EventPoint = main ? standings->Points.GetValueOrDefault({main->Id, EventRank::MainNumber}) : 0;
+  data->EventPoint = MainEventPoints(me, *event);
   for (const auto& [key, rank] : RanksOf(me, *event)) {
     if (EventAggregationBaseMaster::Get(key.first)->AggregationType == EventAggregationType::Highscore)
       data->Ranks.Add(key.first, rank);

@@ -36,6 +36,8 @@ void AddEventPoints(const Account& account, int aggregationId, int points);
 /// Adds to one tally (the whole term's when `number` is 0) and pays the point rewards of the whole term that it
 /// reaches.
 void AddEventPoints(const Account& account, int aggregationId, int number, int points);
+/// The player's points in the event's main tally, which unlock its set lists; 0 when it has none.
+int MainEventPoints(const Account& account, const EventMaster& event);
 /// The player's rows in every tally of the event in which they have points.
 Map<std::pair<int, int>, Ref<EventRank>> EventRanksOf(const Account& account, const EventMaster& event);
 /// By aggregation: the points up to which point rewards had been listed to the player, before this call; the rewards

@@ -2,10 +2,12 @@
 
 #include "devserver/accounts/rewards.h"
 #include "devserver/accounts/stamina.h"
+#include "devserver/events/event_standings.h"
 #include "devserver/events/growth_runs.h"
 #include "devserver/frame/handlers.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_stock_rules.h"
 #include "game/masters/items/stock_master.h"
@@ -26,12 +28,25 @@ void RequirePlayable(int chartId) {
   Require(chart && chart->IsValid());
 }
 
+/// A set list's tally keeps the best of its own songs, played in their order, within its term and once the event's
+/// points have unlocked it; another live would set its score, and pay its rewards, for songs that it never had.
+void RequireSetlistPlayable(const Account& account, const LiveStartRequest& request) {
+  const auto setlist = EventMedleySetlistMaster::GetOrDefault(request.EventAggregationId());
+  if (!setlist) return;
+  Require(setlist->IsValidTerm(account.CurrentCall().Now()), ApiStatusCode::TermsNotValid);
+  Require(MainEventPoints(account, *setlist->Aggregation()->Event()) >= setlist->RequiredPoint);
+  const Array<int> songs =
+      request.ChartIds().Select([](int chartId) { return ChartMaster::Get(chartId)->MusicPrimaryKey; });
+  Require(songs == setlist->MusicIds);
+}
+
 void SpendEventItems(const Account& account, const LiveStartRequest& request) {
   if (request.EventAggregationId() != 0) {
     const auto aggregation = EventAggregationBaseMaster::GetOrDefault(request.EventAggregationId());
     Require(aggregation != nullptr);
     const DateTime now = account.CurrentCall().Now();
     Require(aggregation->StartDate() <= now && now < aggregation->ReceptionCloseDate(), ApiStatusCode::TermsNotValid);
+    RequireSetlistPlayable(account, request);
     const auto cost = GetStockInfo(*aggregation);
     // A live that the event's item pays for and that no voltage can (a special raid boss's) is never free.
     if (cost && !cost->CanUseBoost) Require(request.BoostUseCount == cost->UseAmount);

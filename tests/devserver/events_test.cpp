@@ -1,4 +1,9 @@
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_bonus_masters.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/music/chart_master.h"
 #include "shared/services/event_service.h"
+#include "shared/services/live_service.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -109,6 +114,63 @@ TEST_F(EventsTest, EachTypeOfEventIsMadeCurrentInTurnByItsName) {
         << Control("events");
   }
   EXPECT_THROW(Control("event-term Lottery opening"), ArgumentError);
+}
+
+// A set list's live plays the set list's own songs in their order, within its term, once the event's points have
+// unlocked it; any other live for its tally is refused before the ticket is taken, so its best score and the rewards
+// of that score come from the set list alone.
+TEST_F(HandlerTest, ASetListIsPlayedWithItsOwnSongsInItsTermOnceThePointsUnlockIt) {
+  EventMaster::Table().LoadJson(R"([{"Id": 22, "Type": "Medley", "StartDate": "2001-01-01",
+    "ReceptionCloseDate": "9000-01-01", "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 2}])");
+  EventAggregationBaseMaster::Table().LoadJson(R"([{"Id": 7, "EventPrimaryKey": 22, "AggregationType": "MainAddPoint"},
+    {"Id": 71, "EventPrimaryKey": 22, "AggregationType": "Highscore"},
+    {"Id": 72, "EventPrimaryKey": 22, "AggregationType": "Highscore"},
+    {"Id": 73, "EventPrimaryKey": 22, "AggregationType": "Highscore"}])");
+  // An open set list, one that opens at 500 points, and one whose term is over.
+  EventMedleySetlistMaster::Table().LoadJson(R"([
+    {"AggregationPrimaryKey": 71, "MusicIds": [2, 3], "StartDate": "2001-01-01", "EndDate": "9001-01-01"},
+    {"AggregationPrimaryKey": 72, "MusicIds": [2, 3], "RequiredPoint": 500, "StartDate": "2001-01-01",
+     "EndDate": "9001-01-01"},
+    {"AggregationPrimaryKey": 73, "MusicIds": [2, 3], "StartDate": "2001-01-01", "EndDate": "2002-01-01"}])");
+  // Two charts of song 2 and one of song 3.
+  ChartMaster::Table().LoadJson(R"([{"Id": 21, "MusicPrimaryKey": 2, "Level": 5},
+    {"Id": 22, "MusicPrimaryKey": 2, "Level": 9}, {"Id": 31, "MusicPrimaryKey": 3, "Level": 5}])");
+  ChartNoteCountMaster::Table().LoadJson(R"([{"ChartId": 21, "Section": "Full", "NormalCount": 100},
+    {"ChartId": 22, "Section": "Full", "NormalCount": 300}, {"ChartId": 31, "Section": "Full", "NormalCount": 100}])");
+  SendControlCommand(Config::SourcePath(), "stock 4 30");
+  const auto start = [&](int setlist, const Array<int>& charts) {
+    const auto request = New<LiveStartRequest>();
+    request->SetChartIds(charts);
+    request->DeckId = _phone->User()->MainDeckId;
+    request->SetEventAggregationId(setlist);
+    request->BoostUseCount = 2;
+    return StatusOf(_phone->Open<ILiveService>().StartSoloLiveAsync(request));
+  };
+  const auto tickets = [&] { return _phone->User()->Stocks().GetValueOrDefault(4); };
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  const struct {
+    int Setlist;
+    Array<int> Charts;
+    int Status;
+  } cases[] = {
+      {71, {21, 31}, RpcStatus::Ok},
+      {71, {22, 31}, RpcStatus::Ok},  // another difficulty of its first song
+      {71, {31, 21}, refused},        // its songs out of order
+      {71, {21}, refused},            // its first song alone
+      {71, {22}, refused},            // the harder chart of that song alone
+      {71, {21, 31, 21}, refused},    // a song more
+      {72, {21, 31}, refused},        // not yet unlocked
+      {73, {21, 31}, ToInt(ApiStatusCode::TermsNotValid)},
+  };
+  int left = 30;
+  for (const auto& [setlist, charts, status] : cases) {
+    SCOPED_TRACE(testing::Message() << setlist << ": " << Join(" ", charts));
+    EXPECT_EQ(start(setlist, charts), status);
+    if (status == RpcStatus::Ok) left -= 2;
+    EXPECT_EQ(tickets(), left);
+  }
+  SendControlCommand(Config::SourcePath(), "event-points 7 500");
+  EXPECT_EQ(start(72, {21, 31}), RpcStatus::Ok) << "unlocked by exactly its points";
 }
 
 }  // namespace
