@@ -7,6 +7,7 @@
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/music/chart_master.h"
+#include "shared/logic/live_calculator.h"
 #include "shared/services/quest_service.h"
 
 namespace DevServer {
@@ -126,7 +127,17 @@ HANDLE(IQuestService, FinishAsync, Ref<LiveFinishRequest> request, int chartId, 
   Require(ChartMaster::ContainsKey(playedChart));
   const auto live = New<LiveStartRequest>();
   live->SetChartIds({playedChart});
-  const JudgedPlay judged(*live, request, std::max(block->DeckPower, 1'000'000), 1, ReadChartNotes(call, *live));
+  // A map with a reset is played with the player's own deck, held to what it can bring; a block's own deck plays at
+  // the block's power, with the room for skills that any deck is given.
+  const JudgedPlay judged = [&] {
+    if (!map->HasReset())
+      return JudgedPlay(*live, request, block->DeckPower, LiveCalculator::MaxScoreMultiplier,
+                        ReadChartNotes(call, *live));
+    const auto deck = me.User()->UserDecks.GetValueOrDefault(deckId);
+    Require(deck != nullptr);
+    const DeckCeiling ceiling = CeilingOf(*me.User(), *deck);
+    return JudgedPlay(*live, request, ceiling.Power, ceiling.NoteMultiplier, ReadChartNotes(call, *live));
+  }();
   play->IsFinished = true;
 
   const auto result = New<LiveResult>();

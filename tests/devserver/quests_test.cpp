@@ -60,5 +60,38 @@ TEST_F(QuestTest, APlayIsBoughtOnceUntilItIsUsed) {
   EXPECT_EQ(Status()->PlayableCount, 0);
 }
 
+// A block's score is held to what its deck can reach: the block's own deck at its power with every bonus at once, or,
+// on a map with a reset, the player's deck that the finish names. A score beyond it clears nothing and pays nothing.
+TEST_F(QuestTest, AScoreBeyondWhatTheBlocksDeckCanReachIsRefused) {
+  QuestMapMaster::Table().LoadJson(R"([
+    {"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01", "MaxPlayableCount": 2},
+    {"Id": 2, "StartDate": "2001-01-01", "EndDate": "9001-01-01", "MaxPlayableCount": 2, "ResetType": "Weekly",
+     "ResetValue": 1}])");
+  QuestBlockMaster::Table().LoadJson(R"([
+    {"Id": 11, "MapPrimaryKey": 1, "Order": 1, "ChartId": 21, "DeckPower": 30000, "ConditionType": "Score",
+     "ConditionValue": 40000, "FirstRewardsPrimaryKey": [3]},
+    {"Id": 21, "MapPrimaryKey": 2, "Order": 1, "ConditionType": "Score", "ConditionValue": 40000,
+     "FirstRewardsPrimaryKey": [3]}])");
+  RewardMaster::Table().LoadJson(R"([{"Id": 3, "Category": "Stock", "RewardId": 4, "Amount": 10}])");
+  const int myDeck = _phone->User()->MainDeckId;
+  const auto finish = [&](int blockId, int score, int deckId) {
+    const auto map = QuestBlockMaster::Get(blockId)->Map();
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(Quests().StartAsync(blockId, false));
+    report->ScoreData = {.Hp = 100, .Score = score, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    return Quests().FinishAsync(report, map->HasReset() ? 21 : 0, map->HasReset() ? deckId : 0);
+  };
+  const auto coins = [&] { return _phone->User()->Stocks().GetValueOrDefault(4); };
+  const int before = coins();
+  const int refused = ToInt(ApiStatusCode::BadRequest);
+  // Fifty perfect notes of a hundred at the block's power of 30,000 are worth 900 each before any bonus.
+  EXPECT_EQ(StatusOf(finish(11, 500'000, 0)), refused) << "past every bonus of the block's deck";
+  EXPECT_EQ(StatusOf(finish(21, 500'000, myDeck)), refused) << "past every bonus of the player's deck";
+  EXPECT_EQ(StatusOf(finish(21, 0, 99)), refused) << "a deck that the player does not have";
+  EXPECT_EQ(coins(), before);
+  EXPECT_EQ(ResultOf(finish(11, 45'000, 0))->Rewards.Count(), 1) << "within the block's deck's reach";
+  EXPECT_EQ(coins(), before + 10);
+}
+
 }  // namespace
 }  // namespace DevServer
