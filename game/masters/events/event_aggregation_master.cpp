@@ -2,6 +2,7 @@
 
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_reward_masters.h"
+#include "game/masters/events/event_type_rules.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/events/rave_reward_masters.h"
 
@@ -41,7 +42,10 @@ EventAggregationTerm EventAggregationBaseMaster::TermMaster() const {
 }
 
 std::string EventAggregationBaseMaster::GetName() const {
-  if (AggregationType != EventAggregationType::Highscore || Event()->Type != EventType::Medley) return PointTypeName;
+  if (AggregationType != EventAggregationType::Highscore ||
+      !EventTypeRules::Of(Event()->Type).NamesHighScoreBySetList) {
+    return PointTypeName;
+  }
   return RowsOf<EventMedleySetlistMaster>(Id).First()->Name + PointTypeName;
 }
 

@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "game/masters/cards/card_master.h"
+#include "game/masters/events/event_type_rules.h"
+#include "shared/extensions/event_type_extensions.h"
 #include "shared/objects/card.h"
 
 namespace Game {
+
+namespace {
+
+// A medley's high-score tallies are its set lists'.
+const bool registered = EventTypeRules::Register(
+    EventType::Medley, {.NamesHighScoreBySetList = true, .LoginBonus = ToLoginBonusType(EventType::Medley)});
+
+}  // namespace
 
 Ref<EventSpecificBonusMaster> EventSpecificBonusMaster::GetCurrentBonusMaster() {
   const auto event = EventMaster::GetWithinAggregationOrDefault();

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_type_rules.h"
 #include "game/masters/events/rave_masters.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/story/chapter_masters.h"
@@ -66,7 +67,7 @@ Array<Ref<EventEpisodeMaster>> EventMaster::GetEpisodes() const {
 }
 
 Array<Ref<ISpecialScoreBonusMaster>> EventMaster::GetSpecialScoreBonusMasters() const {
-  if (Type != EventType::Rave) return {};
+  if (!EventTypeRules::Of(Type).HasRecordingBonusCards) return {};
   return EventRaveRecordingBonusCardMaster::GetList();
 }
 

@@ -65,7 +65,7 @@ struct EventMaster : MasterBase<int, EventMaster>, ITermMaster<EventMaster> {
   bool IsUnlimitedStock() const;
   Array<Ref<EventEpisodeMaster>> GetEpisodes() const;
   bool HasEpisode() const { return !GetEpisodes().IsEmpty(); }
-  /// Only rave events have any.
+  /// Only the events whose rules give them the recording bonus cards have any.
   Array<Ref<ISpecialScoreBonusMaster>> GetSpecialScoreBonusMasters() const;
   std::string GetOverwriteEventTitle(DateTime time) const;
   Task<> LoadTopSceneAsync() const;

@@ -8,11 +8,21 @@
 #include "game/masters/cards/card_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "game/masters/common/common_value_master.h"
+#include "game/masters/events/event_type_rules.h"
 #include "game/masters/items/stock_master.h"
 #include "game/masters/live/fixed_live.h"
+#include "shared/extensions/event_type_extensions.h"
 #include "shared/objects/club.h"
 
 namespace Game {
+
+namespace {
+
+// Only a special boss costs the raid's item to fight.
+const bool registered = EventTypeRules::Register(
+    EventType::Raid, {.OnlySpecialBossesSpendStock = true, .LoginBonus = ToLoginBonusType(EventType::Raid)});
+
+}  // namespace
 
 bool RaidBossMaster::IsSpecial() const { return RaidSpecialBossMaster::GetByBossId(AggregationPrimaryKey) != nullptr; }
 

@@ -2,9 +2,19 @@
 
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
+#include "game/masters/events/event_type_rules.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "shared/extensions/event_type_extensions.h"
 
 namespace Game {
+
+namespace {
+
+// The recording bonus cards, whose table names no event, are the running rave's.
+const bool registered = EventTypeRules::Register(
+    EventType::Rave, {.HasRecordingBonusCards = true, .LoginBonus = ToLoginBonusType(EventType::Rave)});
+
+}  // namespace
 
 Ref<EventRaveClubTierMaster> EventRaveClubTierMaster::GetCurrentClubTier(int clubId, int audienceCount, int tierRank) {
   return LastOrDefault([&](const auto& tier) {

@@ -3,10 +3,18 @@
 #include <algorithm>
 
 #include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_type_rules.h"
+#include "shared/extensions/event_type_extensions.h"
 #include "shared/logic/event_slot.h"
 #include "shared/objects/card.h"
 
 namespace Game {
+
+namespace {
+
+const bool registered = EventTypeRules::Register(EventType::Slot, {.LoginBonus = ToLoginBonusType(EventType::Slot)});
+
+}  // namespace
 
 SlotSpecificBonusMaster::Owned SlotSpecificBonusMaster::CountOwned(const Map<int, Ref<Card>>& cards) const {
   Owned owned;

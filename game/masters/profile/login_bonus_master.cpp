@@ -1,13 +1,14 @@
 #include "game/masters/profile/login_bonus_master.h"
 
 #include "game/masters/events/event_master.h"
-#include "shared/extensions/event_type_extensions.h"
+#include "game/masters/events/event_type_rules.h"
 
 namespace Game {
 
 int LoginBonusMaster::GetEventId(std::optional<DateTime> now) const {
   const auto events = EventMaster::Where([&](const auto& event) {
-    return event->Type != EventType::None && event->IsValidTerm(now) && ToLoginBonusType(event->Type) == Type;
+    // An event of a type without a login bonus, None among them, gives no bonus its days.
+    return event->IsValidTerm(now) && EventTypeRules::Of(event->Type).LoginBonus == Type;
   });
   return events.Any() ? events.Last()->Id : 0;
 }

@@ -170,7 +170,8 @@ TEST_F(LoginBonusMasters, EachMileageRankIsKnownAgainByItsBonus) {
 TEST_F(LoginBonusMasters, ABonusTakesTheDaysOfTheLastOpenEventOfItsKind) {
   Fill<LoginBonusMaster>("Id Type", R"([1, "EventPoker"], [2, "EventRaid"], [3, "Common"])");
   Fill<EventMaster>("Id Type StartDate EndDate", R"([4, "Poker", "2030-01-01", "2030-01-20"],
-      [5, "Poker", "2030-01-05", "2030-01-20"], [6, "Raid", "2030-01-15", "2030-01-20"], [7, "Bingo", "2030-01-01"])");
+      [5, "Poker", "2030-01-05", "2030-01-20"], [6, "Raid", "2030-01-15", "2030-01-20"], [7, "Bingo", "2030-01-01"],
+      [8, 8, "2030-01-09", "2030-01-20"])");
   const struct {
     int Bonus;
     const char* Now;
@@ -180,6 +181,7 @@ TEST_F(LoginBonusMasters, ABonusTakesTheDaysOfTheLastOpenEventOfItsKind) {
   for (const auto& each : cases) {
     EXPECT_EQ(LoginBonusMaster::Get(each.Bonus)->GetEventId(At(each.Now)), each.Event) << each.Bonus << " " << each.Now;
   }
+  // An event whose type has no login bonus of its own, as a type added after these, is passed over.
   SetNow("2030-01-16");
   EXPECT_EQ(LoginBonusMaster::Get(2)->GetEventId(), 6);
 }

@@ -1,5 +1,8 @@
+#include <cctype>
+
 #include "game/masters/events/bingo_masters.h"
 #include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/events/event_stock_rules.h"
@@ -88,6 +91,34 @@ TEST_F(EventMasters, RaidBossesShowTheirStateAndOnlySpecialOnesCostStock) {
   EXPECT_EQ(boss->GetTexturePath(4), "ondemand/event/raid_boss/raid_boss_3005_4.png");
   boss->SetRandomTextureId({1});
   EXPECT_EQ(boss->GetTexturePath(4), "ondemand/event/raid_boss/raid_boss_unit_2_4.png");
+}
+
+// What a tally's live spends, what its high score is called and whether the event has special score bonuses differ by
+// the type's rules of its data; a type that registers none, as a new one, is read by the plain rules.
+TEST_F(EventMasters, EachTypeReadsItsTalliesByItsOwnRules) {
+  const struct {
+    const char* Type;
+    bool SpendsStock;
+    const char* HighScoreName;
+    bool HasSpecialScoreBonuses;
+  } table[] = {{"Bingo", true, "Pt", false}, {"Medley", true, "Encore SetPt", false},
+               {"Poker", true, "Pt", false}, {"Raid", false, "Pt", false},
+               {"Slot", true, "Pt", false},  {"Growth", false, "Pt", false},
+               {"Rave", true, "Pt", true},   {"8", true, "Pt", false}};
+  Fill<EventRaveRecordingBonusCardMaster>("Id Card BonusId", "[1, 1, 1]");
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.Type);
+    const std::string type = std::isdigit(row.Type[0]) ? row.Type : std::string("\"") + row.Type + "\"";
+    Fill<EventMaster>("Id Type StockId StockAmountPerUse", "[3, " + type + ", 7, 2]");
+    Fill<EventAggregationBaseMaster>("Id Event AggregationType PointTypeName", R"([4, 3, "Highscore", "Pt"])");
+    Fill<EventMedleySetlistMaster>("Aggregation Name", R"([4, "Encore Set"])");
+    const auto tally = EventAggregationBaseMaster::Get(4);
+    const auto cost = GetStockInfo(*tally);
+    EXPECT_EQ(cost != nullptr, row.SpendsStock);
+    if (cost) EXPECT_EQ(cost->UseAmount, 2);
+    EXPECT_EQ(tally->GetName(), row.HighScoreName);
+    EXPECT_EQ(EventMaster::Get(3)->GetSpecialScoreBonusMasters().Count(), row.HasSpecialScoreBonuses ? 1 : 0);
+  }
 }
 
 TEST_F(EventMasters, LocalPointRewardsComeFromTheRightGroup) {
