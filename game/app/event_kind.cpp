@@ -62,6 +62,8 @@ Task<Ref<EventModuleBase>> EventKind::LoadTopModuleAsync(const EventTopParts&) c
   return Task<Ref<EventModuleBase>>::FromResult(nullptr);
 }
 
+std::string_view EventKind::TopInfoPanel() const { return "Event/InfoPanel"; }
+
 Task<> EventKind::SetTopInfoAsync(const Ref<EventMaster>&, const Ref<EventInfoView>&) const {
   return Task<>::Completed();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -92,6 +93,9 @@ class EventKind {
   virtual Task<Ref<EventModuleBase>> LoadTopModuleAsync(const EventTopParts& parts) const;
   /// Whether the top keeps the module for the whole term, not only while the event is open for play.
   virtual bool KeepsTopModuleAllTerm() const { return false; }
+  /// The template of the type's information panel on the top: the common `EventInfoPanel`, or a panel of the type's
+  /// own folder that includes it.
+  virtual std::string_view TopInfoPanel() const;
   /// Fills what the type's own information panel on the top adds to the common panel, once that is filled.
   virtual Task<> SetTopInfoAsync(const Ref<EventMaster>& event, const Ref<EventInfoView>& view) const;
   /// What the top shows once it has opened, after the point rewards crossed since the last visit.

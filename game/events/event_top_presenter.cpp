@@ -1,5 +1,7 @@
 #include "game/events/event_top_presenter.h"
 
+#include <stdexcept>
+
 #include "engine/render/image.h"
 #include "game/app/api_client.h"
 #include "game/app/event_kind.h"
@@ -26,7 +28,7 @@
 
 namespace Game {
 
-REGISTER(EventTopPresenter, _decorationContainerBack, _decorationContainerFront, _infoViews, _nextRewardView,
+REGISTER(EventTopPresenter, _decorationContainerBack, _decorationContainerFront, _infoViewParent, _nextRewardView,
          _growthRewardView, _nextEpisodeView, _buttons, _eventFinishedMessage);
 
 namespace {
@@ -47,6 +49,7 @@ const Route eventRoute = Route::ToScene<EventTopPresenter>(
 Task<> EventTopPresenter::InitializeAsync(Ref<EventMaster> event) {
   SetTitle(GameText::Event, event->GetOverwriteEventTitle(DateTimeHelper::Now()));
   _master = event;
+  BuildInfoViews();
   // The decorations come when they come; one that fails to load leaves the screen as it is.
   LoadDecorationsAsync().Forget();
   _data = co_await UnlessEventEndedAsync(ApiClient::Create<IEventService>().GetInfoAsync.Handling(TermEnded)(event->Id),
@@ -54,6 +57,13 @@ Task<> EventTopPresenter::InitializeAsync(Ref<EventMaster> event) {
   co_await SetDataAsync();
   Player::UpdateStocks(_data->AffectedStocks);
   if (IsEventOpen()) co_await LoadUniqueEventModuleAsync();
+}
+
+void EventTopPresenter::BuildInfoViews() {
+  for (const EventType type : EnumValues<EventType>()) {
+    if (ToInt(type) != _infoViews.Count()) throw std::logic_error("the event types are numbered from 0 without a gap");
+    _infoViews.Add(Resources::Instantiate<EventInfoView>(EventKind::Of(type).TopInfoPanel(), _infoViewParent));
+  }
 }
 
 Task<> EventTopPresenter::LoadDecorationsAsync() {

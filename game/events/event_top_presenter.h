@@ -44,6 +44,8 @@ class EventTopPresenter : public EventSceneBase {
   bool IsEventOpen() const;
 
  private:
+  /// Makes one information panel for each type of event, of the template that the type's kind names.
+  void BuildInfoViews();
   Task<> LoadDecorationsAsync();
   Task<> SetDataAsync();
   void SubscribeRewardRanking(const Ref<EventInfoView>& view, const EventRanks& ranks);
@@ -57,6 +59,9 @@ class EventTopPresenter : public EventSceneBase {
   /// The event's own decorations, behind the screen's content and in front of it.
   Ref<Transform> _decorationContainerBack;
   Ref<Transform> _decorationContainerFront;
+  /// Where the information panels stand.
+  Ref<Transform> _infoViewParent;
+  /// By the value of the type.
   Array<Ref<EventInfoView>> _infoViews;
   Ref<EventNextRewardView> _nextRewardView;
   Ref<EventNextRewardView> _growthRewardView;

@@ -12,6 +12,7 @@ class GrowthEventKind final : public EventKind {
 
   Task<Ref<EventModuleBase>> LoadTopModuleAsync(const EventTopParts& parts) const override;
   bool KeepsTopModuleAllTerm() const override { return true; }
+  std::string_view TopInfoPanel() const override { return "Event/GrowthInfoPanel"; }
   bool RanksByHighScore() const override { return true; }
   void PlayFromHub(const Ref<EventMaster>& event, int buttonIndex) const override;
   bool ExplainsDeckBonus() const override { return false; }

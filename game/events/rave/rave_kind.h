@@ -14,6 +14,7 @@ class RaveEventKind final : public EventKind {
   Task<> OpenTopAsync(Ref<EventMaster> event) const override;
   Task<Ref<EventModuleBase>> LoadTopModuleAsync(const EventTopParts& parts) const override;
   /// The shifts of the lounge beside the panel, and the story at the audience of all the clubs.
+  std::string_view TopInfoPanel() const override { return "Event/RaveInfoPanel"; }
   Task<> SetTopInfoAsync(const Ref<EventMaster>& event, const Ref<EventInfoView>& view) const override;
   const std::type_info* ResultRecord() const override;
   Task<> PlayResultAsync(const LiveResultEventParts& parts) const override;

@@ -1,4 +1,8 @@
 #include "game/app/event_kind.h"
+#include "engine/scene/resources.h"
+#include "game/events/event_panels.h"
+#include "game/events/growth/event_growth_module.h"
+#include "game/events/rave/lounge/event_rave_info_view.h"
 #include "game/events/slot/slot_auto_save_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
@@ -84,6 +88,13 @@ TEST_F(EventKinds, EachTypeHasOneKindThatAnswersForItAndARecordChoosesItsResults
   EXPECT_EQ(EventKind::OfRecord(*New<EventMedleyData>()).Type(), EventType::None);
   EXPECT_EQ(EventKind::OfRecord(*New<EventDataBase>()).Type(), EventType::None);
   EXPECT_EQ(&EventKind::Of(Ref<EventMaster>()), &EventKind::Of(EventType::None));
+  // Each type's panel on its top is a template of the information panel, of the type's own class where it has one.
+  for (const EventType type : EnumValues<EventType>()) {
+    const auto panel = Resources::TryLoad<EventInfoView>(EventKind::Of(type).TopInfoPanel());
+    ASSERT_TRUE(panel) << DisplayName(type);
+    EXPECT_EQ(panel.As<EventGrowthInfoView>() != nullptr, type == EventType::Growth) << DisplayName(type);
+    EXPECT_EQ(panel.As<EventRaveInfoView>() != nullptr, type == EventType::Rave) << DisplayName(type);
+  }
   // A second kind for a type is a fault of the build, not a choice made by the order of start-up.
   EXPECT_THROW(EventKind::Register(std::make_unique<EventKind>(EventType::Slot)), std::logic_error);
   EXPECT_EQ(EventKind::Of(EventType::Slot).ResultRecord(), &typeid(EventSlotData));
