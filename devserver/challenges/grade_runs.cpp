@@ -43,6 +43,17 @@ bool IsPassed(const GradeRuns& runs, int missionId) {
   });
 }
 
+/// The most life that a chart begun with `life` can end with after those judgements: each moves the life by the
+/// grade's rate for its kind, and the gauge never rises above its top.
+int MostLifeLeft(const GradeMusicListMaster& grade, int life, const Array<int>& evaluationCounts) {
+  std::int64_t most = life;
+  for (int evaluation = 0; evaluation < evaluationCounts.Count(); ++evaluation) {
+    const int rate = grade.EvaluationRate.ElementAtOrDefault(std::clamp(evaluation - 1, 0, 4));
+    most += static_cast<std::int64_t>(rate) * evaluationCounts[evaluation];
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(most, -1, grade.MaxHP));
+}
+
 Ref<LiveStartRequest> LiveOf(const GradeRun& run, int chartId) {
   const auto live = New<LiveStartRequest>();
   live->SetChartIds({chartId});
@@ -94,14 +105,13 @@ HANDLE(IGradeService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Ref<GradeRun> run = runs->Current;
   Require(run && run->PlayId == request->PlayIdx && !run->IsFinished);
   const auto grade = GradeMusicListMaster::Get(run->GradeId);
-  // The life can only have come from the one the chart began with, held to the top of the gauge.
-  const int life = request->ScoreData.Hp;
-  Require(0 <= life && life <= grade->MaxHP);
   const auto deck = me.User()->UserDecks.GetValueOrDefault(run->DeckId);
   Require(deck != nullptr);
   // A grade plays without skills or passives: the deck's power alone bounds the score.
   const auto live = LiveOf(*run, grade->Charts[run->ChartIndex]);
   const JudgedPlay play(*live, request, CeilingOf(*me.User(), *deck).Power, 1, ReadChartNotes(call, *live));
+  const int life = request->ScoreData.Hp;
+  Require(0 <= life && life <= MostLifeLeft(*grade, run->Life, request->ScoreData.GetEvaluationCounts()));
   run->IsFinished = true;
   run->Life = life;
 

@@ -22,11 +22,14 @@ class GradeTest : public HandlerTest {
   int StartStatus(int gradeId, std::int64_t playId, int chartId = 21) {
     return StatusOf(Grades().StartAsync(Request(gradeId, playId, chartId)));
   }
-  std::int64_t Start(int gradeId, std::int64_t playId) { return ResultOf(Grades().StartAsync(Request(gradeId, playId))); }
-  int FinishStatus(std::int64_t playId, int life) {
+  std::int64_t Start(int gradeId, std::int64_t playId) {
+    return ResultOf(Grades().StartAsync(Request(gradeId, playId)));
+  }
+  /// A report of a chart of a hundred notes, most of them perfect, that may end with any life down from the top.
+  int FinishStatus(std::int64_t playId, int life, int perfect = 95, int miss = 5) {
     const auto report = New<LiveFinishRequest>();
     report->PlayIdx = playId;
-    report->ScoreData = {.Hp = life, .Score = 0, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    report->ScoreData = {.Hp = life, .Score = 0, .MaxCombo = perfect, .PerfectCount = perfect, .MissCount = miss};
     return StatusOf(Grades().FinishAsync(report));
   }
 
@@ -72,6 +75,30 @@ TEST_F(GradeTest, ARunWhoseChartWasNotReportedAliveEndsAndOnlyAFreshRunGoesOn) {
   EXPECT_EQ(FinishStatus(again, 0), 0);
   EXPECT_EQ(StartStatus(1, again), Refused) << "a chart ended without life";
   EXPECT_EQ(StartStatus(2, 0), Refused) << "no pass";
+}
+
+// A chart's life is the one it began with, moved by the grade's rate for each judgement (one up for a perfect note,
+// ten down for a miss) and never above the top: a life that the judgements cannot have left is refused, so that no run
+// goes on, nor is passed, on life that its charts did not leave.
+TEST_F(GradeTest, AChartsLifeIsWhatItsJudgementsLeaveOfTheLifeItBeganWith) {
+  const struct {
+    int Perfect, Miss, Life, Status;
+  } firsts[] = {
+      {0, 100, 100, Refused},  // every note missed
+      {0, 100, 1, Refused},
+      {90, 10, 91, Refused},  // a life of 100 that gains 90 and loses 100
+      {90, 10, 90, 0},
+  };
+  std::int64_t run = 0;
+  for (const auto& [perfect, miss, life, status] : firsts) {
+    SCOPED_TRACE(testing::Message() << perfect << " perfect, " << miss << " missed, life " << life);
+    run = Start(1, 0);
+    EXPECT_EQ(FinishStatus(run, life, perfect, miss), status);
+  }
+  const std::int64_t second = Start(1, run);
+  EXPECT_EQ(FinishStatus(second, 96, 5, 0), Refused) << "more than the 90 it began with and five perfect notes give";
+  EXPECT_EQ(FinishStatus(second, 95, 5, 0), 0);
+  EXPECT_EQ(StartStatus(2, 0), 0) << "passed on the life that was left";
 }
 
 }  // namespace
