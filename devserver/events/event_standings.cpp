@@ -44,11 +44,14 @@ struct EventStandings : RefCounted {
   Map<int, int> AnnouncedUpTo;
   /// The aggregations whose ranking rewards have gone to the present box.
   Set<int> RankingRewardsSent;
+  /// The rave shifts whose ranking bands have gone to the present box, each as its shift ended.
+  Set<int> ShiftRewardsSent;
   /// The events whose entry bonus has been given.
   Set<int> EntryBonusesGiven;
   /// Every point reward paid, by its row, as often as it was.
   Map<int, int> PaidRewards;
-  RECORD(EventStandings, Points, PaidUpTo, AnnouncedUpTo, RankingRewardsSent, EntryBonusesGiven, PaidRewards);
+  RECORD(EventStandings, Points, PaidUpTo, AnnouncedUpTo, RankingRewardsSent, EntryBonusesGiven, PaidRewards,
+         ShiftRewardsSent);
 };
 DEFINE_RECORD(EventStandings);
 
@@ -115,7 +118,12 @@ class Ranking {
     const auto& event = *aggregation.Event();
     const bool isDaily = number > 0 && aggregation.AggregationType == EventAggregationType::DailyAddPoint;
     const bool isHighScore = aggregation.AggregationType == EventAggregationType::Highscore;
+    // A rave shift's ranking fills up over the shift and stands as it ended.
+    const auto shift = aggregation.AggregationType == EventAggregationType::RaveShiftPoint
+                           ? EventRaveShiftMaster::GetOrDefault(number)
+                           : nullptr;
     const Period term = isDaily ? event.GetDailyRankingDateTime(number)
+                        : shift ? Period{shift->StartDate, shift->EndDate}
                                 : Period{aggregation.StartDate(), aggregation.ReceptionCloseDate()};
     const double progress = Progress(term.Start, term.End, now);
     RandomSource chance(static_cast<std::uint64_t>(aggregation.Id) * 7919 + number * 104729 + 1);
@@ -266,21 +274,32 @@ Array<Ref<EventRankingRewardMaster>> RankingBandsOf(const Account& account, cons
   return {};
 }
 
-/// After the results are out, the ranking rewards of each tally go to the present box, once.
+/// After the results are out, the ranking rewards of each tally go to the present box, once. A rave shift's ranking
+/// is over when its shift ends: its band goes then, once, whether or not the player plays in a later shift.
 void SendRankingRewards(const Account& account, const EventMaster& event) {
   const DateTime now = account.CurrentCall().Now();
-  if (now < event.ResultAnnouncementDate) return;
+  const bool resultsOut = now >= event.ResultAnnouncementDate;
   const auto standings = StandingsOf(account);
-  // A tally's rankings are all paid together, the rave's shifts and clubs with them.
+  const auto send = [&](const EventAggregationBaseMaster& aggregation, int number, int rank, const std::string& name) {
+    for (const auto& band : RankingBandsOf(account, event, aggregation, number, rank)) {
+      if (band->LowestRanking <= rank && rank <= band->HighestRanking)
+        SendPresent(account, band->ToReward(), Format("{0} {1}位の報酬です", name, rank));
+    }
+  };
+  // A tally's rankings are all paid together, the rave's clubs with them; its shifts were paid one by one.
   const Set<int> sent = standings->RankingRewardsSent;
   for (const auto& [key, rank] : RanksOf(account, event)) {
-    if (sent.Contains(key.first)) continue;
-    standings->RankingRewardsSent.Add(key.first);
     const auto aggregation = EventAggregationBaseMaster::Get(key.first);
-    for (const auto& band : RankingBandsOf(account, event, *aggregation, key.second, rank->Rank)) {
-      if (band->LowestRanking <= rank->Rank && rank->Rank <= band->HighestRanking)
-        SendPresent(account, band->ToReward(), Format("{0} {1}位の報酬です", event.Name, rank->Rank));
+    if (sent.Contains(key.first)) continue;
+    if (aggregation->AggregationType == EventAggregationType::RaveShiftPoint && event.Type == EventType::Rave) {
+      const auto shift = EventRaveShiftMaster::GetOrDefault(key.second);
+      if (!shift || now <= shift->EndDate || !standings->ShiftRewardsSent.Add(shift->Id)) continue;
+      send(*aggregation, key.second, rank->Rank, Format("{0} {1}", event.Name, shift->Name));
+      continue;
     }
+    if (!resultsOut) continue;
+    standings->RankingRewardsSent.Add(key.first);
+    send(*aggregation, key.second, rank->Rank, event.Name);
   }
 }
 

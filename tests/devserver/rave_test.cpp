@@ -44,9 +44,10 @@ class RaveTest : public HandlerTest {
     request->MusicIds = {2, 3, 4, 5};
     return request;
   }
-  /// Plays a rave, sets the club's audience unless `audience` is -1, and checks the ranking rewards in the present
-  /// box: none before the results, `amounts` once they are out, and no more on a second visit.
-  void ExpectRankingPresentsAfterTheResults(int audience, const Array<int>& amounts) {
+  /// Plays a rave in the first shift, sets the club's audience unless `audience` is -1, and checks the ranking rewards
+  /// in the present box at each visit of the event: none while the shift is on, the shift's band once it has ended,
+  /// `atTheResults` once the results are out, and no more on a second visit.
+  void ExpectRankingPresents(int audience, const Array<int>& atTheResults) {
     ResultOf(Rave().PlayRaveAsync(Prepare()));
     if (audience >= 0) Control("rave-audience 1 " + std::to_string(audience));
     const auto sent = [&] {
@@ -56,13 +57,22 @@ class RaveTest : public HandlerTest {
         if (present->Reward->Id == 9902) found.Add(present->Reward->Num);
       return found.Order();
     };
-    ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
-    EXPECT_TRUE(sent().IsEmpty());
-    Control("clock 3001-01-19T13:00");
-    for (int visit = 0; visit < 2; ++visit) {
-      SCOPED_TRACE(visit);
+    const struct {
+      const char* When;
+      const char* Clock;  ///< A control command that moves the clock, or none.
+      Array<int> Sent;
+    } visits[] = {
+        {"in the shift played", nullptr, {}},
+        {"in the next shift", "rave-shift 902", {7}},
+        {"a shift later", "rave-shift 903", {7}},
+        {"after the results", "clock 3001-01-19T13:00", atTheResults},
+        {"after the results, again", nullptr, atTheResults},
+    };
+    for (const auto& visit : visits) {
+      SCOPED_TRACE(visit.When);
+      if (visit.Clock) Control(visit.Clock);
       ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId));
-      EXPECT_EQ(sent(), amounts);
+      EXPECT_EQ(sent(), visit.Sent);
     }
   }
   int RavePoints() {
@@ -251,12 +261,12 @@ TEST_F(RaveTest, AClubsAudienceRewardsArePaidOnceEachAsItsAudienceReachesThem) {
   }
 }
 
-TEST_F(RaveTest, AfterTheResultsTheShiftsRankingPaysItsBandOnceAndTheChallengersNothingBelowTheirTier) {
-  ExpectRankingPresentsAfterTheResults(/*audience=*/-1, {7});
+TEST_F(RaveTest, AShiftsRankingPaysItsBandOnceAsTheShiftEndsAndTheChallengersNothingBelowTheirTier) {
+  ExpectRankingPresents(/*audience=*/-1, {7});
 }
 
 TEST_F(RaveTest, AfterTheResultsAChallengerIsPaidTheClubsChallengerBandOnceBesideTheShifts) {
-  ExpectRankingPresentsAfterTheResults(/*audience=*/1'000'000, {7, 50});
+  ExpectRankingPresents(/*audience=*/1'000'000, {7, 50});
 }
 
 TEST_F(RaveTest, TheClubsOwnCharactersAreOfferedWithNegativeIdsAndTheirDecks) {
