@@ -139,9 +139,10 @@ std::uint8_t DrawBall(const Account& account, const Bytes& drawn) {
   return static_cast<std::uint8_t>(DrawChance().Pick(left));
 }
 
-/// A live's points go towards the next balls; each ball opens its cell if the card has it, and what the draw reached
-/// is paid at once. A full card moves the player on to the next card of the type chosen for it.
-void AfterLive(const Account& account, const EventMaster& event, int earned) {
+/// A live's event points, its boost's included, go towards the next balls; each ball opens its cell if the card has
+/// it, and what the draw reached is paid at once. A full card moves the player on to the next card of the type chosen
+/// for it.
+void AfterLive(const Account& account, const EventMaster& event, int /*earned*/, int boosted) {
   const auto board = BoardOf(account, event);
   const auto model = ModelOf(*board, board->Cards->CurrentCardType);
   const auto master = EventBingo::GetBingoCardMaster(model->CardNumber, model->CardType);
@@ -149,7 +150,7 @@ void AfterLive(const Account& account, const EventMaster& event, int earned) {
   board->BeforeLastLottery = Copy(board->Cards);
   board->LastLottery = nullptr;
 
-  model->RestPoint += earned;
+  model->RestPoint += boosted;
   Bytes& drawn = board->Drawn.GetOrAdd(ToInt(model->CardType));
   const auto before = EventBingo::CheckBingo(model->Numbers);
   const auto lottery = New<BingoLottery>();

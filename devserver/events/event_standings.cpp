@@ -416,7 +416,7 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   detail->Point = base;
   response->PointDetails.Add(detail);
   const auto state = TypeStates().GetValueOrDefault(event->Type);
-  if (state.AfterLive) state.AfterLive(account, *event, base);
+  if (state.AfterLive) state.AfterLive(account, *event, base, earned);
   if (state.AfterPlay) state.AfterPlay(account, *event, start, score);
   response->EventData = EventDataOf(account, *event, /*afterLive=*/true);
   result.EventData.Add(response);

@@ -133,7 +133,7 @@ void AfterPlay(const Account& account, const EventMaster& event, const LiveStart
   Grant(account, RewardCategory::Stock, event.StockId, withCards * boost);
 }
 
-void AfterLive(const Account& account, const EventMaster& event, int earned) {
+void AfterLive(const Account& account, const EventMaster& event, int earned, int /*boosted*/) {
   const auto machine = MachineOf(account, event.Id);
   const DateTime now = account.CurrentCall().Now();
   machine->LastLiveMedals = earned / PointsPerMedal;

@@ -1,5 +1,6 @@
 #include "shared/logic/event_bingo.h"
 #include "shared/services/event_bingo_service.h"
+#include "shared/services/live_service.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -70,6 +71,32 @@ TEST_F(BingoTest, TheCardCallsAreRefusedOutOfTermAndForAnotherEvent) {
   EXPECT_EQ(ResultOf(Bingo().GetBingoCardAsync(EventId))->CurrentBingoModel()->CardNumber, 1);
   Control("event-term 12 opening");
   EXPECT_EQ(StatusOf(Bingo().GetBingoCardAsync(8)), ToInt(ApiStatusCode::TermsNotValid));
+}
+
+// The balls are drawn as the player's event points gather, and a boosted live's points are multiplied: twice the
+// voltage, twice the balls. A ball costs 10 points and a live at this score brings 120 before its boost.
+TEST_F(BingoTest, ABoostedLiveDrawsBallsForTheEventPointsThatItsBoostMultiplied) {
+  LoadFinishMasters();
+  const auto live = _phone->Open<ILiveService>();
+  for (const int voltage : {1, 2, 3}) {
+    SCOPED_TRACE(voltage);
+    Control("bingo-card 12 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24");
+    Control("bingo-balls " + Join(" ", Array<std::string>::Generate(36, [](int i) { return std::to_string(75 - i); })));
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->VoltageUseCount = voltage;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    const auto result = ResultOf(live.FinishAsync(report));
+    ASSERT_EQ(result->BoostMultiplier, voltage);
+    ASSERT_EQ(result->EventData.Count(), 1);
+    const auto bingo = result->EventData[0]->EventData.As<EventBingoData>();
+    ASSERT_TRUE(bingo && bingo->Lottery);
+    EXPECT_EQ(bingo->Lottery->BallNumbers.Count(), 12 * voltage);
+    EXPECT_EQ(bingo->BingoData->CurrentBingoModel()->RestPoint, 0);
+  }
 }
 
 }  // namespace
