@@ -10,7 +10,7 @@ namespace Game {
 
 /// A still copy of what has been drawn into a render texture.
 Ref<Texture> ToTexture2D(const Ref<Texture>& renderTexture);
-/// Writes a PNG file, making its folder if need be.
+/// Writes a PNG file, making its folder if need be, in place of whatever stood at its path.
 void SaveFile(const Ref<Texture>& texture, const std::string& path);
 
 }  // namespace Game

@@ -1,6 +1,11 @@
 #include "game/club/club_scene/club_deck_list_popup.h"
 
+#include <filesystem>
+
+#include "engine/core/errors.h"
 #include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/device/folders.h"
 #include "engine/serialization/message_pack.h"
 #include "engine/text/rich_text.h"
@@ -42,8 +47,17 @@ void ClubDeckView::SetData(Ref<ClubDeck> deck) {
 }
 
 Task<> ClubDeckView::ShowThumbnailAsync(Ref<ClubDeck> deck) {
-  const Ref<Texture> texture =
-      FileExists(ThumbnailPathOf(*deck)) ? co_await ClubDeck::LoadThumbnailAsync(deck) : Ref<Texture>();
+  const std::string path = ThumbnailPathOf(*deck);
+  Ref<Texture> texture;
+  try {
+    if (FileExists(path)) texture = co_await ClubDeck::LoadThumbnailAsync(deck);
+  } catch (const Error& failure) {
+    // A picture that the device spoilt shows as the plain mark, and the layout's next save draws it again.
+    Log::Warning(Format("The picture of layout {0} was unreadable, and is drawn again at its next save: {1}",
+                        deck->DeckId, failure.what()));
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
   _thumbnail->SetActive(texture != nullptr);
   _defaultThumbnail->SetActive(texture == nullptr);
   if (texture) _thumbnail->SetTexture(texture);
@@ -61,8 +75,8 @@ Task<> ClubDeckListPopUp::ShowAsync() {
   RefreshAll();
   for (const auto& [deck, view] : _pairs) {
     view->SetActive(true);
-    view->OnEditName().Subscribe(
-        this, [this, deck, view](const std::string& name) { return RenameAsync(deck, view, name); });
+    view->OnEditName().Subscribe(this,
+                                 [this, deck, view](const std::string& name) { return RenameAsync(deck, view, name); });
     view->OnShowEffect().Subscribe(this, [this, deck] { return ShowItemsAsync(deck); });
     view->OnSetVisualDeck().Subscribe(this, [this, deck] { return SetVisualDeckAsync(deck); });
     view->OnReset().Subscribe(this, [this, deck, view] { return ResetAsync(deck, view); });
