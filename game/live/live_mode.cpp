@@ -10,6 +10,8 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
 #include "shared/logic/live_calculator.h"
+#include "shared/objects/card.h"
+#include "shared/objects/user_profile.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 
@@ -42,6 +44,10 @@ Map<int, int> LiveMode::ClubItems(const LiveStartInfo& info) const { return info
 std::optional<std::pair<std::string, std::string>> LiveMode::MusicInfo(const LiveStartInfo&) const {
   return std::nullopt;
 }
+
+Ref<UserProfile> LiveMode::DJBoothOwnerProfile(const LiveStartInfo&) const { return nullptr; }
+
+Array<Ref<Card>> LiveMode::ClubCards(const LiveStartInfo&) const { return {}; }
 
 void LiveMode::OnStageSet(const LiveStartInfo&, const Array<Ref<Card>>&) const {}
 

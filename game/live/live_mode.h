@@ -26,6 +26,7 @@ struct Inventory;
 struct LiveFinishRequest;
 struct LiveResult;
 struct ScoreData;
+struct UserProfile;
 }  // namespace Shared
 
 namespace Game {
@@ -203,6 +204,11 @@ class LiveMode : public RefCounted {
   virtual Map<int, int> ClubItems(const LiveStartInfo& info) const;
   /// The title and the subtitle, when the mode names its live itself.
   virtual std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const;
+  /// The owner of the club's DJ booth whose set is played; none for a live of no booth.
+  virtual Ref<Shared::UserProfile> DJBoothOwnerProfile(const LiveStartInfo& info) const;
+  /// The main members of that booth's owner, with nothing but their ids, who stand on the owner's stage; none for a
+  /// live of no booth.
+  virtual Array<Ref<Shared::Card>> ClubCards(const LiveStartInfo& info) const;
 
   // The way to the live.
 

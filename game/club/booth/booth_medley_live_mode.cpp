@@ -29,10 +29,8 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     if (!_club || !_club->Profile) throw ArgumentError("a booth's set is played in its owner's club");
   }
 
-  /// The owner of the booth whose set is played.
-  const Ref<UserProfile>& DJBoothOwnerProfile() const { return _club->Profile; }
-  /// The main members of the booth's owner, with nothing but their ids.
-  Array<Ref<Card>> ClubCards() const {
+  Ref<UserProfile> DJBoothOwnerProfile(const LiveStartInfo&) const override { return _club->Profile; }
+  Array<Ref<Card>> ClubCards(const LiveStartInfo&) const override {
     return _club->MainDeck->MainCardIds().Select([](int id) {
       const auto card = New<Card>();
       card->Id = id;
@@ -48,7 +46,9 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
   /// A set of the player's own booth, which its results do not offer to save again.
   bool IsMyDJBoothMedley() const { return Player::IsMe(_club->Profile->Id); }
 
-  /// The start of the set: its title and the owner, the owner's stage, and the way back to the club.
+  /// The start of the set: its title and the owner, the owner's stage, and the way back to the club. The screens
+  /// before the live show the owner and the owner's stage as the mode answers them (`DJBoothOwnerProfile`,
+  /// `ClubCards`).
   void SetDJBoothData(LiveStartInfo& info) const {
     info.DJBoothData = New<DJBoothLiveData>();
     info.DJBoothData->UserIdx = _club->Profile->Id;
@@ -57,8 +57,8 @@ class BoothMedleyLiveMode : public MedleyLiveMode {
     info.BackSceneType = Routes::Club.SceneType();
   }
 
-  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo&) const override {
-    return std::pair<std::string, std::string>{_title, _club->Profile->Nickname};
+  std::optional<std::pair<std::string, std::string>> MusicInfo(const LiveStartInfo& info) const override {
+    return std::pair<std::string, std::string>{_title, DJBoothOwnerProfile(info)->Nickname};
   }
 
   /// A set of one song ends as a song does.
@@ -114,7 +114,7 @@ Task<> PlayBoothMedleyAsync(Ref<UserClubResponse> club, Ref<DJBoothMedley> medle
   const auto mode = New<BoothMedleyLiveMode>(club, medley->Title, play);
   const auto info = New<LiveStartInfo>(mode);
   mode->SetDJBoothData(*info);
-  return Routes::PlayMedley.OpenAsync(medley->MusicIds, info, club);
+  return Routes::PlayMedley.OpenAsync(medley->MusicIds, info);
 }
 
 // From the club's booth, its medley list and a visit.

@@ -7,20 +7,20 @@
 #include "game/live/stage/club_background_module.h"
 #include "game/masters/cards/card_master.h"
 #include "game/ui/card/profile_view.h"
-#include "shared/objects/deck.h"
-#include "shared/services/dj_booth_service.h"
+#include "shared/objects/card.h"
+#include "shared/objects/user_profile.h"
 
 namespace Game {
 
 REGISTER(MedleyDifficultySelectClubInfo, _profile, _liveViewButton, _itemListButton, _clubCamera);
 
-Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<UserClubResponse> booth, Ref<Shared::Club> club) {
-  const auto owner = booth->Profile;
+Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<UserProfile> owner, Array<Ref<Card>> members,
+                                                    Ref<Shared::Club> club) {
   if (!owner) co_return;
   const bool isMe = Player::IsMe(owner->Id);
   const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
   const auto clothIds =
-      booth->MainDeck->MainCardIds().Select([isMe](int id) { return CardMaster::Get(id)->GetClothCardId(isMe); });
+      members.Select([isMe](const Ref<Card>& card) { return CardMaster::Get(card->Id)->GetClothCardId(isMe); });
   co_await stage->SetAsync(clothIds, club);
   stage->ToggleEffectAll(
       [isMe](const ClubItemObject& item) { return !isMe || ClubBackgroundModule::AlwaysAnimates(item); });

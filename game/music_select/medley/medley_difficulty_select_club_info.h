@@ -4,8 +4,9 @@
 #include "game/prelude.h"
 
 namespace Shared {
+struct Card;
 struct Club;
-struct UserClubResponse;
+struct UserProfile;
 }  // namespace Shared
 
 namespace Game {
@@ -15,8 +16,8 @@ class MedleyDifficultySelectClubInfo : public Component {
   COMPONENT(MedleyDifficultySelectClubInfo, Component);
 
  public:
-  /// The booth's club, with its owner and main members, and the club whose stage the live plays on.
-  Task<> SetDataAsync(Ref<UserClubResponse> booth, Ref<Shared::Club> club);
+  /// The booth's owner and the owner's main members, with nothing but their ids, on the stage of `club`.
+  Task<> SetDataAsync(Ref<Shared::UserProfile> owner, Array<Ref<Shared::Card>> members, Ref<Shared::Club> club);
 
  private:
   Ref<ProfileView> _profile;

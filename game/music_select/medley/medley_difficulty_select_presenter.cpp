@@ -26,11 +26,10 @@ const Route route = Route::ToScene<MedleyDifficultySelectPresenter>("scene:Medle
 
 namespace {
 
-// A medley whose live another feature prepared: a club's booth.
-const Route startRoute(Routes::PlayMedley,
-                       [](Array<int> musicIds, Ref<LiveStartInfo> startInfo, Ref<UserClubResponse> booth) {
-                         return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo, {.Booth = booth});
-                       });
+// A medley whose live another feature prepared, as a club's booth: its mode names the booth's owner.
+const Route startRoute(Routes::PlayMedley, [](Array<int> musicIds, Ref<LiveStartInfo> startInfo) {
+  return MedleyDifficultySelectPresenter::LoadAsync(musicIds, startInfo);
+});
 
 // A medley event's set list, which the live's mode names.
 const Route setlistRoute(Routes::PlaySetlist, [](Array<int> musicIds, Ref<LiveStartInfo> startInfo) {
@@ -52,9 +51,10 @@ Task<> MedleyDifficultySelectPresenter::LoadAsync(const Array<int>& musicIds, Re
 Task<> MedleyDifficultySelectPresenter::InitializeAsync(Ref<LiveStartInfo> startInfo,
                                                         Array<Ref<DifficultySelectModel>> models, MedleySource source) {
   const bool isEventMedley = source.IsEventSetlist;
-  if (source.Booth) {
+  // A booth's set shows its owner's stage in place of the usual background.
+  if (const auto owner = startInfo->Mode().DJBoothOwnerProfile(*startInfo)) {
     _backgroundMode = BackgroundModule::Mode::None;
-    co_await _clubView->SetDataAsync(source.Booth, startInfo->Club());
+    co_await _clubView->SetDataAsync(owner, startInfo->Mode().ClubCards(*startInfo), startInfo->Club());
   }
   SetTitle(GameText::MedleyLive, GameText::DifficultySelect);
   co_await _selector->InitializeAsync(models, isEventMedley);

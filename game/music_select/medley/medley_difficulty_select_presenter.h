@@ -2,10 +2,6 @@
 
 #include "game/scaffold/standard_scene_base.h"
 
-namespace Shared {
-struct UserClubResponse;
-}  // namespace Shared
-
 namespace Game {
 
 class DifficultySelectModel;
@@ -17,8 +13,6 @@ class MedleyDifficultySelectClubInfo;
 struct MedleySource {
   /// A medley event's set list, whose songs count as open for as long as the set list is.
   bool IsEventSetlist = false;
-  /// The club whose DJ booth's set the medley is: its stage behind the screen, and its owner.
-  Ref<UserClubResponse> Booth;
 };
 
 /// The screen on which the player chooses a medley's difficulties, whoever put its songs together.

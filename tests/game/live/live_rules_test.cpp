@@ -54,6 +54,8 @@
 #include "game/story/adv_live_info.h"
 #include "game/story/live/story_live_mode.h"
 #include "shared/logic/live_calculator.h"
+#include "shared/objects/card.h"
+#include "shared/objects/deck.h"
 #include "shared/objects/user_profile.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/dj_booth_service.h"
@@ -344,6 +346,8 @@ TEST_F(LiveScoring, TheStartInformationAnswersFromItsModesOwnData) {
   const auto club = New<UserClubResponse>();
   club->Profile = New<UserProfile>();
   club->Profile->Nickname = "DJはぐるま";
+  club->MainDeck = New<Deck>();
+  club->MainDeck->CardIds = {1011, 1021, 1031, 1041, 1051, 0, 0, 0};
   const std::string medley = GameText::MedleyLive;
   const struct {
     const char* Live;
@@ -371,6 +375,12 @@ TEST_F(LiveScoring, TheStartInformationAnswersFromItsModesOwnData) {
     EXPECT_EQ(info->GetMusicInfo(), live.Title) << live.Live;
     EXPECT_EQ(info->EventAggregationId(), live.Aggregation) << live.Live;
     EXPECT_EQ(info->ParameterBonusMaster() == Ref<IParameterBonusMaster>(setlist), live.CountsSetlistBonus)
+        << live.Live;
+    // Only a booth's set has an owner, whose main members stand on the stage before it, by their ids alone.
+    const bool isBooth = live.Title.second == "DJはぐるま";
+    EXPECT_EQ(info->Mode().DJBoothOwnerProfile(*info), isBooth ? club->Profile : nullptr) << live.Live;
+    EXPECT_EQ(info->Mode().ClubCards(*info).Select([](const auto& card) { return card->Id; }),
+              isBooth ? club->MainDeck->MainCardIds() : Array<int>{})
         << live.Live;
   }
 

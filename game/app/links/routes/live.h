@@ -35,8 +35,7 @@ inline const Destination<Ref<EventMaster>> RecordingMusicSelect{"scene:SingleMus
 inline const Destination<Ref<RaidBossMaster>> RaidAllStarMusicSelect{"scene:RaidAllStarMusicSelect"};
 /// The difficulties of a medley of these songs, on the way to a live whose start the feature that asks prepared: a
 /// set of the DJ booth of this club, whose stage stands behind them.
-inline const Destination<Array<int>, Ref<LiveStartInfo>, Ref<UserClubResponse>> PlayMedley{
-    "scene:MedleyDifficultySelect/start"};
+inline const Destination<Array<int>, Ref<LiveStartInfo>> PlayMedley{"scene:MedleyDifficultySelect/start"};
 /// The deck select before a live, with its song and mode chosen by the feature that asks.
 inline const Destination<Ref<LiveStartInfo>> LiveDeckSelect{"scene:LiveDeckSelect/start"};
 /// The live itself, after its cut-in, and a rehearsal of it that costs nothing.
