@@ -1,7 +1,5 @@
 #include "game/app/extensions/texture_capture.h"
 
-#include <filesystem>
-
 #include "engine/core/files.h"
 #include "engine/render/texture.h"
 
@@ -11,8 +9,7 @@ Ref<Texture> ToTexture2D(const Ref<Texture>& renderTexture) { return New<Texture
 
 void SaveFile(const Ref<Texture>& texture, const std::string& path) {
   // Each of these pictures is drawn anew when it is kept, so a folder that stands in its place gives way to it.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) std::filesystem::remove_all(path, ignored);
+  ClearWayForFile(path);
   WriteFileAtomically(path, texture->EncodePng());
 }
 

@@ -1,6 +1,7 @@
 #include "game/app/sharing/screen_shot_utility.h"
 
 #include "engine/async/waits.h"
+#include "engine/core/files.h"
 #include "engine/device/folders.h"
 #include "engine/render/rendering.h"
 #include "game/app/display/screen_utility.h"
@@ -25,6 +26,8 @@ Task<std::string> ScreenShotUtility::CaptureAsync() {
   co_await DelayFrames(2);
 
   const std::string path = Folders::PersistentData() + "/screenshot.png";
+  // The picture is taken anew for each share, so a folder that stands in its place gives way to it.
+  ClearWayForFile(path);
   Rendering::CaptureToFile(path);
   co_return path;
 }
