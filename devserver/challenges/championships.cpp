@@ -263,12 +263,18 @@ HANDLE(IChampionshipService, FinishAsync, Ref<LiveFinishRequest> request) {
   const auto setlist = ChampionshipSetlistMaster::Get(play->TargetId);
   ChampionshipInTerm(call, setlist->League()->Championship());
 
+  // The start names no deck, so any of the player's may have played; a championship fires no skills, but the deck's
+  // passives raise each note's points.
   const auto user = me.User();
-  int power = 0;
-  for (const auto& deck : user->UserDecks.Values()) power = std::max(power, CeilingOf(*user, *deck).Power);
+  DeckCeiling most;
+  for (const auto& deck : user->UserDecks.Values()) {
+    const DeckCeiling ceiling = CeilingOf(*user, *deck);
+    most.Power = std::max(most.Power, ceiling.Power);
+    most.PassiveMultiplier = std::max(most.PassiveMultiplier, ceiling.PassiveMultiplier);
+  }
   const auto live = New<LiveStartRequest>();
   live->SetChartIds(setlist->Charts);
-  const JudgedPlay judged(*live, request, power, 1, ReadChartNotes(call, *live));
+  const JudgedPlay judged(*live, request, most.Power, most.PassiveMultiplier, ReadChartNotes(call, *live));
   play->IsFinished = true;
 
   const auto record = RecordOf(call, *state, setlist->Id);

@@ -200,7 +200,8 @@ DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
       1 + passive(PassiveSkillType::ScoreUpWithDamage) + passive(PassiveSkillType::SupportableScoreUp);
   const float byHand = 1 + passive(PassiveSkillType::ManualScoreUp);
   const float byAssist = (1 + passive(PassiveSkillType::AutoScoreUp)) * LiveCalculator::AssistScoreMultiplier;
-  ceiling.NoteMultiplier = (1 + 0.01f * static_cast<float>(skillPercent)) * passiveScore * std::max(byHand, byAssist);
+  ceiling.PassiveMultiplier = passiveScore * std::max(byHand, byAssist);
+  ceiling.NoteMultiplier = (1 + 0.01f * static_cast<float>(skillPercent)) * ceiling.PassiveMultiplier;
   ceiling.FeverMultiplier = LiveCalculator::MaxFeverMultiplier * (1 + passive(PassiveSkillType::FeverBonus));
   return ceiling;
 }

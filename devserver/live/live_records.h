@@ -49,6 +49,8 @@ struct DeckCeiling {
   float NoteMultiplier = 1;
   /// What a room's fever multiplies one note's points by at most, with the deck's fever bonus.
   float FeverMultiplier = 1;
+  /// What the passives alone multiply one note's points by at most, for a live that fires no skills.
+  float PassiveMultiplier = 1;
 };
 DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck);
 /// The same for an all-star deck of those card ids (0 for an empty slot), with every club item that the player owns

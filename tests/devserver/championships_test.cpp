@@ -1,8 +1,14 @@
 #include <thread>
 
+#include "devserver/live/live_records.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/music/chart_master.h"
+#include "shared/logic/live_calculator.h"
+#include "shared/objects/card.h"
+#include "shared/objects/deck.h"
 #include "shared/services/championship_service.h"
+#include "shared/services/user_response.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -140,6 +146,43 @@ TEST_F(ChampionshipTest, TheEntryPageTakesOnlyTheIdThatThePlayerWasGiven) {
   EXPECT_ANY_THROW(command("championship enter 1 WRONGID12345"));
   EXPECT_ANY_THROW(command("championship enter 1 " + entryId.substr(0, 6)));
   EXPECT_FALSE(command("championship enter 1 " + entryId).empty());
+}
+
+// A championship fires no skills, but the passives of the deck raise each note's points, so a full combo of a long
+// set list played by a deck whose cards raise them is taken; one beyond what the passives allow is not.
+TEST_F(ChampionshipTest, APlayIsHeldToWhatTheDecksPassivesRaiseItsNotesTo) {
+  PassiveSkillMaster::Table().LoadJson(R"([{"Id": 0}, {"Id": 5, "Type": "ManualScoreUp", "MaxValue": 0.06}])");
+  ChartNoteCountMaster::Table().LoadJson(R"([{"ChartId": 21, "Section": "Full", "NormalCount": 1000}])");
+  // The main deck's cards raise each note by 6%, at a power that shows it in every note's points.
+  const auto user = _phone->User();
+  const auto deck = user->UserDecks.At(user->MainDeckId);
+  for (const int cardId : deck->CardIds) {
+    if (const auto card = user->Cards().GetValueOrDefault(cardId)) {
+      card->Master()->PassiveSkillPrimaryKey = 5;
+      card->Master()->MaxParameters = {100'000, 100'000, 100'000};
+    }
+  }
+  // Every note perfect, each raised by the passive as the live raises it.
+  const auto charts = Array<Ref<ChartMaster>>{ChartMaster::Get(21)};
+  // The start names no deck: the strongest of the player's bounds the play.
+  int power = 0;
+  for (const auto& each : user->UserDecks.Values()) power = std::max(power, CeilingOf(*user, *each).Power);
+  const float base = LiveCalculator::GetBaseScore(power, charts, 1000);
+  const auto scoreOf = [&](float multiplier) {
+    int score = 0;
+    for (int combo = 1; combo <= 1000; ++combo)
+      score += LiveCalculator::GetSingleTapScore(base, combo, Evaluation::Perfect, multiplier, 1);
+    return score;
+  };
+  ResultOf(Of(_phone).SelectLeagueAsync(2));
+  const auto finish = [&](int score) {
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(Of(_phone).StartAsync(22)).first;
+    report->ScoreData = {.Hp = 100, .Score = score, .MaxCombo = 1000, .PerfectCount = 1000};
+    return StatusOf(Of(_phone).FinishAsync(report));
+  };
+  EXPECT_EQ(finish(scoreOf(1.06f)), RpcStatus::Ok);
+  EXPECT_EQ(finish(scoreOf(1.1f)), Refused) << "past what the passive raises a note by";
 }
 
 }  // namespace
