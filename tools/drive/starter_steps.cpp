@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "game/ui/popup/popup_root.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/screen_view.h"
@@ -18,13 +19,16 @@ Ref<SceneManager::DebugStarter> StarterOf(const Ref<GameObject>& root) {
   return root->GetComponentsInChildren<SceneManager::DebugStarter>().FirstOrDefault();
 }
 
-/// Leaves whatever is open, as if the game had never run a scene, and loads the template `name` ("Scene/Home" or
-/// "Home") as the only scene, as a developer opens one alone. The starter in it is to open its presenter.
+/// Leaves whatever is open, the popups among the global objects too, as if the game had never run a scene, and loads
+/// the template `name` ("Scene/Home" or "Home") as the only scene, as a developer opens one alone. The starter in it is
+/// to open its presenter.
 void OpenAlone(Driver& driver, std::string name, double timeout) {
   if (name.starts_with("Scene/")) name = name.substr(6);
   if (!Resources::Exists("Scene/" + name)) throw StepFailure("there is no template Scene/" + name);
   driver.WaitForInput();
   SceneManager::Reset();
+  // A popup that the scene before opened, such as its first visit's tips, would stand over this one.
+  Game::PopupRoot::DestroyAllPopups();
   for (const auto& scene : Array(Engine::Scene::Loaded())) scene->UnloadAsync().Forget();
   driver.WaitOut([] { return Engine::Scene::Loaded().IsEmpty() ? "" : "the open scenes did not unload"; });
   const auto scene = Engine::Scene::Load(name);
@@ -72,10 +76,11 @@ const StepDefinition alone("alone TEMPLATE [timeout=SECONDS]",
                            "after login: leaves everything and loads one scene's template as the only scene; its "
                            "starter must open the scene",
                            [](Driver& driver, const Step& step) { OpenAlone(driver, step.Text(0), TimeoutOf(step)); });
-const StepDefinition aloneEvery("alone-every [timeout=SECONDS]",
-                                "after login: opens the scene of every starter alone, one after the other, and pictures each; each must "
-                                "open whole",
-                                &OpenEachAlone);
+const StepDefinition aloneEvery(
+    "alone-every [timeout=SECONDS]",
+    "after login: opens the scene of every starter alone, one after the other, and pictures each; each must "
+    "open whole",
+    &OpenEachAlone);
 
 }  // namespace
 }  // namespace Tools
