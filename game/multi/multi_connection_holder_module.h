@@ -87,7 +87,6 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   /// The room was lost, or refused the player, before its live: its notice leads back to the room select, and no
   /// further screen of the song pick opens meanwhile.
   bool HasLostRoom() const { return _hasLostRoom; }
-  void SetConnecting(bool isConnecting) { _isConnecting = isConnecting; }
   Ref<MultiLiveHubReceiver> Receiver() const override { return _receiver; }
   Task<> SendFeverAvailableAsync() override { return Client().SendFeverAvailableAsync(); }
 

@@ -90,11 +90,6 @@ Ref<GachaAnimationCharacterColorData> PreviewAnniversaryGachaAnimation::Annivers
   return colors;
 }
 
-void PreviewAnniversaryGachaAnimation::SetAnniversaryColorData(const GachaAnimationCharacterColorData& colors) {
-  _colorData = {colors.MainColor(),       colors.CharaColor(), colors.CharaBlackColor(),
-                colors.CharaWhiteColor(), colors.FlareColor(), colors.ParticleColor()};
-}
-
 Task<> PreviewAnniversaryGachaAnimation::PlayCycleAsync() {
   if (_useColorData) _model->AnniversaryColorData = AnniversaryColorData();
   if (_charaSilhouette0) _model->AnnivCharaTexture0 = _charaSilhouette0;

@@ -59,7 +59,6 @@ class PreviewAnniversaryGachaAnimation : public PreviewGachaAnimationModule {
   static std::string ColorCode(Color color);
   /// The stand-in colours as the card's colour file would give them.
   Ref<GachaAnimationCharacterColorData> AnniversaryColorData() const;
-  void SetAnniversaryColorData(const GachaAnimationCharacterColorData& colors);
 
  private:
   Task<> PlayCycleAsync() override;

@@ -180,11 +180,6 @@ void MissionCategoryListView::OnSetBadges(const Map<MissionCategory, int>& badge
   Rewrite([&](const auto& row) { return badges.GetValueOrDefault(row.Category); });
 }
 
-int MissionCategoryListView::BadgeOf(MissionCategory category) const {
-  const auto row = DataList().FirstOrDefault([&](const auto& each) { return each.Category == category; });
-  return row.BadgeCount;
-}
-
 void MissionCategoryListView::ScrollTopOrBottom(bool isLast) {
   ScrollTo(isLast ? std::max(0, DataList().Count() - 1) : 0, DefaultScrollSnapOptions);
 }

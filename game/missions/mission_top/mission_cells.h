@@ -103,7 +103,6 @@ class MissionCategoryListView : public SelectableVerticalGridListManager<Mission
   /// The normalized scroll position at every move, 1 at the top.
   Observable<Vector2> OnScrollEvent() const { return _onScroll; }
   void ScrollTopOrBottom(bool isLast);
-  int BadgeOf(MissionCategory category) const;
 
  private:
   void OnScroll(Vector2 value) override;

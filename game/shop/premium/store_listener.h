@@ -19,7 +19,6 @@ struct StoreProduct : RefCounted {
   int LocalizedPrice = 0;
   std::string IsoCurrencyCode = "JPY";
   std::string TransactionId;  // Empty until paid.
-  bool HasReceipt() const { return !TransactionId.empty(); }
 };
 
 class IAPInitializationFailureException : public Error {
