@@ -74,9 +74,8 @@ Task<> MapImageObject::CreateAsync() {
 }
 
 Array<Ref<MapObjectMaster>> MapMovieObject::Playlist(const MapObjectMaster& row) {
-  return MapObjectMaster::Where([&](const auto& other) {
-           return other->SpotPrimaryKey == row.SpotPrimaryKey && other->IsValidTerm();
-         })
+  return MapObjectMaster::Where(
+             [&](const auto& other) { return other->SpotPrimaryKey == row.SpotPrimaryKey && other->IsValidTerm(); })
       .Select([](const auto& movie) { return std::pair(movie->RandomWeight + Random::Value(), movie); })
       .OrderBy([](const auto& entry) { return entry.first; })
       .Select([](const auto& entry) { return entry.second; });
@@ -108,14 +107,22 @@ Task<> MapMovieObject::StartMovieAsync(Ref<MapObjectMaster> movie) {
   picture->SetAlpha(0);
   _controller->GetMovie()->Stop();
   const std::string path = "plain/movie/ondemand/" + std::string(movie->FileName);
-  if (const auto files = RevisionManager::Instance->GetNeedsDownloadFiles({path}); files.Any()) {
-    co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, false);
+  const Ref<Movie> player = _controller->GetMovie();
+  // A movie that the device spoilt is fetched again, once; one that stays spoilt offers the cache clear, as any
+  // damaged download does, and the screen stays dark.
+  for (bool isRetry = false;; isRetry = true) {
+    if (const auto files = RevisionManager::Instance->GetNeedsDownloadFiles({path}); files.Any()) {
+      co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, false);
+    }
+    if (IsDestroyed()) co_return;
+    // The view plays what it is given, and is faded in from its first picture.
+    _controller->SetPath(Folders::PersistentData() + "/" + path);
+    co_await WaitUntil([this, player] { return _movieImage->GetTexture() || player->IsFinished(); });
+    if (IsDestroyed() || player->Status() != MovieStatus::Error) break;
+    if (isRetry) throw DamagedDownloadError(path, "the movie cannot be read");
+    RevisionManager::Instance->Forget(path);
   }
   if (IsDestroyed()) co_return;
-  // The view plays what it is given, and is faded in from its first picture.
-  _controller->SetPath(Folders::PersistentData() + "/" + path);
-  const Ref<Movie> player = _controller->GetMovie();
-  co_await WaitUntil([this, player] { return _movieImage->GetTexture() || player->IsFinished(); });
   Tween::Fade(picture, 1, MovieFadeSeconds);
   ActionLog::SendAsync(ActionLogType::MapMoviePlay, movie->Id).Forget();
 }
