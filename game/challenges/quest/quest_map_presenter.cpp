@@ -34,7 +34,6 @@
 #include "game/ui/popup/consume_stock_popup.h"
 #include "game/ui/popup/message.h"
 #include "game/ui/popup/popup.h"
-#include "game/ui/reward/converted_rewards_popup.h"
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/stock/shortage_stock_popup.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
@@ -283,10 +282,11 @@ Task<> QuestMapPresenter::OnPushDecideButton() {
 }
 
 Task<> QuestMapPresenter::FinishOpenAsync() {
-  // The results are unloaded while the map presents: what the live brought is taken from them now.
+  // The scene being left is the results of a quest live, which are unloaded while the map presents and keep what
+  // the live brought for it.
   const auto leaving = SceneManager::CurrentScene();
   if (leaving && leaving->GetType().Is<LiveResultPresenterBase>()) {
-    co_await PresentClearAsync(leaving.As<LiveResultPresenterBase>()->Data()->LiveResult->Inventory);
+    co_await PresentClearAsync(leaving.As<LiveResultPresenterBase>());
   }
   co_await Base::FinishOpenAsync();
   co_await OfferExchangeAsync();
@@ -298,7 +298,7 @@ Task<> QuestMapPresenter::OfferExchangeAsync() {
   co_await popup->ShowAsync(StockMaster::Get(QuestExchangeTicketStockId));
 }
 
-Task<> QuestMapPresenter::PresentClearAsync(Ref<Inventory> gains) {
+Task<> QuestMapPresenter::PresentClearAsync(Ref<LiveResultPresenterBase> results) {
   {
     const auto hold = InputBlockController::BlockWhileHeld();
     co_await _view->PlayRewardAnimationAsync();
@@ -308,7 +308,7 @@ Task<> QuestMapPresenter::PresentClearAsync(Ref<Inventory> gains) {
   const bool wasCleared = current.Status == QuestBlockUnlockStatus::Cleared;
   const auto rewards = RewardsOf(wasCleared ? current.Master->LoopRewards() : current.Master->FirstRewards());
   co_await RewardListPopup::ShowAsync(Format("{0} クリア報酬", current.Master->BlockName()), "", rewards);
-  if (gains) co_await ConvertedRewardsPopup::ShowAsync(gains);
+  co_await results->ShowConvertedRewardsPopupAsync();
 
   const auto hold = InputBlockController::BlockWhileHeld();
   _model->UpdateCurrentData();

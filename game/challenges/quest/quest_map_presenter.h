@@ -5,10 +5,10 @@
 #include "game/masters/fwd.h"
 #include "game/scaffold/standard_scene_base.h"
 #include "pumice/auto_cancellation_token_source.h"
-#include "shared/objects/inventory.h"
 
 namespace Game {
 
+class LiveResultPresenterBase;
 class RewardIcon;
 class QuestMapBackgroundObject;
 class QuestMapMissionPanel;
@@ -43,7 +43,7 @@ class QuestMapPresenter : public StandardSceneBase {
   /// Whether the player spends the map's stock for one more play; and the stock's name.
   Task<std::pair<bool, std::string>> ConfirmRecoveryPlayCountAsync(Ref<QuestMapMaster> map);
   /// Back from a live: the block's rewards, what of them the server converted, and the walk on.
-  Task<> PresentClearAsync(Ref<Inventory> gains);
+  Task<> PresentClearAsync(Ref<LiveResultPresenterBase> results);
   /// While the week's tickets are held, their rewards are offered.
   Task<> OfferExchangeAsync();
   Task<> ChangeMapsAsync();
