@@ -66,9 +66,24 @@ Task<> MoviePlayer::ShowAsync(std::string message, std::string path, MovieDriver
 
   const auto links = DeepLinkManager::Hold();
   co_await DownloadModule::DownloadAsync(files, DownloadModule::WorkerCount, true);
-  // Among the popups, it covers those that are open and lies under its own.
-  co_await Resources::Instantiate<MoviePlayer>("MoviePlayer", Scene::FindComponent<PopupRoot>())
-      ->PlayAsync(path, driver);
+  // A movie that the device spoilt after it was fetched is fetched again, once; one that stays spoilt offers the cache
+  // clear, as any damaged download does.
+  for (bool isRetry = false;; isRetry = true) {
+    std::string fault;
+    try {
+      // Among the popups, it covers those that are open and lies under its own.
+      co_return co_await Resources::Instantiate<MoviePlayer>("MoviePlayer", Scene::FindComponent<PopupRoot>())
+          ->PlayAsync(path, driver);
+    } catch (const FormatError& error) {
+      fault = error.what();
+    } catch (const IoError& error) {
+      fault = error.what();
+    }
+    if (isRetry) throw DamagedDownloadError(path, fault);
+    RevisionManager::Instance->Forget(path);
+    co_await DownloadModule::DownloadAsync(RevisionManager::Instance->GetNeedsDownloadFiles({path}),
+                                           DownloadModule::WorkerCount, true);
+  }
 }
 
 Task<> MoviePlayer::ShowAsync(Ref<MusicMaster> music) {
