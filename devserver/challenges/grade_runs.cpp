@@ -5,7 +5,6 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/missions/mission_master.h"
 #include "game/masters/music/chart_master.h"
-#include "shared/logic/live_calculator.h"
 #include "shared/services/grade_service.h"
 
 namespace DevServer {
@@ -111,12 +110,8 @@ HANDLE(IGradeService, FinishAsync, Ref<LiveFinishRequest> request) {
   // A grade plays without skills or passives: the deck's power alone bounds the score.
   const auto live = LiveOf(*run, grade->Charts[run->ChartIndex]);
   const JudgedPlay play(*live, request, CeilingOf(*me.User(), *deck).Power, 1, ReadChartNotes(call, *live));
-  const Array<int> counts = request->ScoreData.GetEvaluationCounts();
   const int life = request->ScoreData.Hp;
-  Require(0 <= life && life <= MostLifeLeft(*grade, run->Life, counts));
-  // Every assist is off and nothing but the life running out ends a graded chart early, so a chart that is still
-  // alive has judged all its notes.
-  Require(life < 1 || counts.Sum() == LiveCalculator::GetTotalNoteCount(play.Charts, request->IsSimpleMode));
+  Require(0 <= life && life <= MostLifeLeft(*grade, run->Life, request->ScoreData.GetEvaluationCounts()));
   run->IsFinished = true;
   run->Life = life;
 

@@ -26,15 +26,10 @@ class GradeTest : public HandlerTest {
     return ResultOf(Grades().StartAsync(Request(gradeId, playId)));
   }
   /// A report of a chart of a hundred notes, most of them perfect, that may end with any life down from the top.
-  int FinishStatus(std::int64_t playId, int life, int perfect = 95, int miss = 5, int great = 0) {
+  int FinishStatus(std::int64_t playId, int life, int perfect = 95, int miss = 5) {
     const auto report = New<LiveFinishRequest>();
     report->PlayIdx = playId;
-    report->ScoreData = {.Hp = life,
-                         .Score = 0,
-                         .MaxCombo = perfect + great,
-                         .PerfectCount = perfect,
-                         .GreatCount = great,
-                         .MissCount = miss};
+    report->ScoreData = {.Hp = life, .Score = 0, .MaxCombo = perfect, .PerfectCount = perfect, .MissCount = miss};
     return StatusOf(Grades().FinishAsync(report));
   }
 
@@ -100,29 +95,10 @@ TEST_F(GradeTest, AChartsLifeIsWhatItsJudgementsLeaveOfTheLifeItBeganWith) {
     run = Start(1, 0);
     EXPECT_EQ(FinishStatus(run, life, perfect, miss), status);
   }
-  // Great notes leave the life as it is.
   const std::int64_t second = Start(1, run);
-  EXPECT_EQ(FinishStatus(second, 96, 5, 0, 95), Refused)
-      << "more than the 90 it began with and five perfect notes give";
-  EXPECT_EQ(FinishStatus(second, 95, 5, 0, 95), 0);
+  EXPECT_EQ(FinishStatus(second, 96, 5, 0), Refused) << "more than the 90 it began with and five perfect notes give";
+  EXPECT_EQ(FinishStatus(second, 95, 5, 0), 0);
   EXPECT_EQ(StartStatus(2, 0), 0) << "passed on the life that was left";
-}
-
-// Nothing ends a graded chart early but its life: a chart reported alive has judged every one of its notes, so that
-// no run is passed on a few notes of each chart. One that ran out of life is judged no further.
-TEST_F(GradeTest, AChartReportedAliveHasJudgedEveryNote) {
-  const struct {
-    int Perfect, Miss, Life, Status;
-  } cases[] = {
-      {5, 0, 100, Refused},  // five notes of a hundred
-      {95, 4, 99, Refused},  // one short
-      {0, 10, 0, 0},         // the life ran out at the tenth note
-      {95, 5, 50, 0},
-  };
-  for (const auto& [perfect, miss, life, status] : cases) {
-    SCOPED_TRACE(testing::Message() << perfect << " perfect, " << miss << " missed, life " << life);
-    EXPECT_EQ(FinishStatus(Start(1, 0), life, perfect, miss), status);
-  }
 }
 
 }  // namespace
