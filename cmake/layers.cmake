@@ -16,8 +16,8 @@
 # question and status with game/ui/popup/message.h, not with a `Popup()` of its own; and no popup of game/ answers or
 # tidies up through `OnHide =`.
 # And a type of event is one folder: outside the folders of the types (game/events/<x>/, beside its kind <x>_kind.cpp),
-# the kinds' registry and the masters' rules of their records, game/ names no type of event but None; what differs by
-# the type is its kind's answer.
+# the kinds' registry and the event masters, where each type registers the rules by which its records are read
+# (game/masters/events/), game/ names no type of event but None; what differs by the type is its kind's answer.
 # And a feature opens another feature's scene or popup only by its route: no file of game/<feature>/ loads, goes back
 # to or shows a presenter or popup that another feature's header declares, nor calls one's static ...Async.
 
@@ -91,7 +91,7 @@ foreach(file ${files})
       set(in_type_folder TRUE)
     endif()
   endif()
-  if(type_lines AND file MATCHES "^game/" AND NOT file MATCHES "^game/masters/" AND NOT in_type_folder
+  if(type_lines AND file MATCHES "^game/" AND NOT file MATCHES "^game/masters/events/" AND NOT in_type_folder
      AND NOT file STREQUAL "game/app/event_kind.cpp")
     # Counted from the text itself, since brackets and semicolons would join or split the lines of a list.
     file(READ ${ROOT}/${file} text)

@@ -1,0 +1,1 @@
+bool TakesRaidDays(const Event& event) { return event.Type == EventType::Raid; }
