@@ -105,6 +105,8 @@ HANDLE(IGradeService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Ref<GradeRun> run = runs->Current;
   Require(run && run->PlayId == request->PlayIdx && !run->IsFinished);
   const auto grade = GradeMusicListMaster::Get(run->GradeId);
+  const auto season = grade->Season();
+  Require(season && season->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);
   const auto deck = me.User()->UserDecks.GetValueOrDefault(run->DeckId);
   Require(deck != nullptr);
   // A grade plays without skills or passives: the deck's power alone bounds the score.

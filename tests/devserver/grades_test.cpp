@@ -101,5 +101,18 @@ TEST_F(GradeTest, AChartsLifeIsWhatItsJudgementsLeaveOfTheLifeItBeganWith) {
   EXPECT_EQ(StartStatus(2, 0), 0) << "passed on the life that was left";
 }
 
+// A chart reported after its season has ended is refused, as the other modes' finishes are, and passes nothing.
+TEST_F(GradeTest, AChartReportedAfterItsSeasonIsRefused) {
+  GradeSeasonMaster::Table().LoadJson(R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "3001-01-06"}])");
+  const auto command = [](const std::string& line) { return SendControlCommand(Config::SourcePath(), line); };
+  command("clock 3001-01-05T12:00");
+  const std::int64_t first = Start(1, 0);
+  EXPECT_EQ(FinishStatus(first, 40), 0);
+  const std::int64_t second = Start(1, first);
+  command("clock +2d");
+  EXPECT_EQ(FinishStatus(second, 30), ToInt(ApiStatusCode::TermsNotValid));
+  EXPECT_EQ(StartStatus(2, 0), ToInt(ApiStatusCode::TermsNotValid));
+}
+
 }  // namespace
 }  // namespace DevServer
