@@ -128,17 +128,21 @@ class QuestLiveMode : public SoloLiveMode {
     return rules;
   }
 
+  /// Unveils the awarded song once: a way back that fails gives the results back, and their 次へ goes on without it.
   Task<> BeforeLeavingAsync(Ref<LiveResultData> data) const override {
-    if (!HasUnlockedSong(*_block, *data)) co_return;
+    if (_hasUnveiled || !HasUnlockedSong(*_block, *data)) co_return;
     const auto block = InputBlockController::BlockWhileHeld();
     const auto module = co_await SceneManager::LoadModuleAsync<MusicUnlockAnimationModule>();
     co_await module->PlayAsync(MusicMaster::Get(*data->LiveResult->Inventory->Musics.begin()));
+    _hasUnveiled = true;
+    co_await SceneManager::UnloadModuleAsync(module);
   }
 
  private:
   Ref<Game::QuestBlockMaster> _block;
   bool _afterRecovery;
   bool _songChosen;
+  mutable bool _hasUnveiled = false;
 };
 
 }  // namespace
