@@ -96,7 +96,7 @@ class LiveMainPresenter : public Component {
   // The end, in live_main_presenter_play.cpp.
   Ref<LiveFinishRequest> CreateFinishRequest() const;
   Task<> ShowResultsAsync(Ref<LiveFinishRequest> request);
-  /// After a finish that failed for good.
+  /// After a finish, or a mode's own way on in place of the results, that failed for good.
   Task<> LeaveUnfinishedAsync(Task<> finish);
 
   Ref<SoundManager> _soundManager;

@@ -42,7 +42,11 @@ Task<> LiveMainPresenter::PlayAsync(std::int64_t playIdx) {
   const auto request = CreateFinishRequest();
   const LiveEnding ending = _mode->EndingOf(*_startInfo, request->ScoreData);
   co_await _finishAnimation->PlayAsync(_startInfo, _model, ending);
-  if (co_await _mode->InsteadOfResultsAsync(_startInfo, ending)) co_return;
+  // A mode's own way on that fails, such as a story's return into its episode, leads away as a finish that fails does:
+  // the live's end would stay on the screen with nothing to touch.
+  const auto instead = co_await _mode->InsteadOfResultsAsync(_startInfo, ending).Settled();
+  if (!instead.IsSucceeded()) co_return co_await LeaveUnfinishedAsync(instead);
+  if (instead.Result()) co_return;
 
   SoundPlayer::PlayBGM();
   co_await ShowResultsAsync(request);
