@@ -1,5 +1,6 @@
 #include "game/story/live/story_live_mode.h"
 
+#include "game/app/links/routes/home.h"
 #include "game/app/links/routes/story.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/live_start_info.h"
@@ -45,9 +46,13 @@ LiveEnding StoryLiveMode::EndingOf(const LiveStartInfo&, const ScoreData& score)
   return _live->Master->IsSuccess(score) ? LiveEnding::Clear : LiveEnding::Dead;
 }
 
-Task<bool> StoryLiveMode::InsteadOfResultsAsync(Ref<LiveStartInfo>, LiveEnding) const {
+Task<bool> StoryLiveMode::InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnding) const {
   SoundPlayer::PlayBGM();
-  co_await AdvPlayer::ResumeAfterLiveAsync(_live);
+  const auto resumed = co_await AdvPlayer::ResumeAfterLiveAsync(_live).Settled();
+  // An episode that cannot be taken up again is left for home, from where it is read again: the song select that the
+  // live came from is no longer the story's.
+  if (resumed.IsFaulted()) info->BackSceneType = Routes::Home.SceneType();
+  resumed.Result();
   throw OperationCanceled();
 }
 
