@@ -1,5 +1,7 @@
 #include "game/app/texture_cache.h"
 
+#include <exception>
+
 #include "game/app/zvn_asset_loader.h"
 #include "game/masters/master.h"
 
@@ -40,7 +42,22 @@ Task<Ref<Texture>> TextureCache::LoadAsync(std::string path) {
     }
     --_loadingCount;
   });
-  const Ref<Texture> texture = co_await _loader->LoadAsync<Texture>(path);
+  // A downloaded picture that the device spoilt is fetched again, once. One that the server serves spoilt stays a
+  // failure to show, as a picture that is not there does.
+  Ref<Texture> texture;
+  for (bool isRetry = false;; isRetry = true) {
+    std::exception_ptr failure;
+    try {
+      texture = co_await _loader->LoadAsync<Texture>(path);
+      break;
+    } catch (const OperationCanceled&) {
+      throw;
+    } catch (const Error&) {
+      failure = std::current_exception();
+    }
+    if (isRetry || !RevisionManager::Instance) std::rethrow_exception(failure);
+    RevisionManager::Instance->Forget(path);
+  }
   if (!texture) co_return nullptr;
 
   texture->Name = path;
