@@ -3,6 +3,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/render/mask.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -46,7 +47,21 @@ std::string Mismatch(const ScreenView& view, const GameObject& object, const Ste
     const bool mirrored = transform.TransformPoint({1, 0, 0}).x < transform.TransformPoint({0, 0, 0}).x;
     return mirrored == (state == "mirrored") ? "" : "is not " + state;
   }
-  throw StepFailure("a state is on, off, enabled, disabled, mirrored or unmirrored");
+  if (state == "whole") {
+    // A line in a marquee runs past its box and scrolls, or rests cut short by an ellipsis; whole asks that it need
+    // do neither: the line fits its box and the window of the mask around it.
+    const auto text = object.GetComponent<Text>();
+    if (!text) return "is no text";
+    float room = text->Area().width;
+    for (const GameObject* parent = object.ParentOrNull(); parent; parent = parent->ParentOrNull()) {
+      if (!parent->GetComponent<Mask>()) continue;
+      room = std::min(room, parent->GetRectTransform()->Width());
+      break;
+    }
+    const float needs = text->PreferredWidth();
+    return needs <= room + 0.5f ? "" : Format("needs {0:0} units across and has {1:0}", needs, room);
+  }
+  throw StepFailure("a state is on, off, enabled, disabled, mirrored, unmirrored or whole");
 }
 
 void Expect(Driver& driver, const Step& step, double timeout) {
@@ -63,7 +78,8 @@ void Expect(Driver& driver, const Step& step, double timeout) {
 
 const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH] [lines=N]",
                             "it shows soon; a state is on, off, enabled, disabled, mirrored or unmirrored (drawn "
-                            "left to right or the other way); a size is its own, before any "
+                            "left to right or the other way), or whole (a text that fits its box, with no need to "
+                            "scroll); a size is its own, before any "
                             "scale of it or its parents; lines count those that a text is drawn on",
                             [](Driver& driver, const Step& step) { Expect(driver, step, Driver::DefaultTimeout); });
 
