@@ -93,9 +93,10 @@ CONTROL_COMMAND(FailDownloads, "fail-downloads COUNT") {
   return "";
 }
 
-CONTROL_COMMAND(DamageAnswer,
-                "damage truncated|garbage|empty|nil|huge-counts|negative|huge-numbers|huge-strings|"
-                "deep-nesting|wrong-types|unknown-enums|escaping-paths|lz4-bomb|repeated-keys [OPERATION [base]]") {
+CONTROL_COMMAND(
+    DamageAnswer,
+    "damage truncated|garbage|empty|nil|huge-counts|negative|huge-numbers|huge-strings|"
+    "deep-nesting|wrong-types|unknown-enums|escaping-paths|lz4-bomb|repeated-keys|off-by-one [OPERATION [base]]") {
   const std::string operation = arguments.ElementAtOrDefault(1);
   if (arguments.Count() > 2 && arguments[2] != "base") throw ArgumentError("The third word may only be base.");
   call.Host.PlannedDamages.Add(
@@ -149,10 +150,11 @@ long long ReadNumber(Call& call, const std::string& line) {
 
 }  // namespace
 
-CONTROL_COMMAND(KeepLedger,
-                "ledger [start COMMAND[, COMMAND]...] (with start, notes the numbers that those commands answer, such as "
-                "stock 1 or event-points 1101; without, how each has changed since, as \"stock 1 -2500, stock 201 +3\", "
-                "or \"none\")") {
+CONTROL_COMMAND(
+    KeepLedger,
+    "ledger [start COMMAND[, COMMAND]...] (with start, notes the numbers that those commands answer, such as "
+    "stock 1 or event-points 1101; without, how each has changed since, as \"stock 1 -2500, stock 201 +3\", "
+    "or \"none\")") {
   Ledger& ledger = call.Host.Transient<Ledger>();
   if (arguments.FirstOrDefault() == "start") {
     ledger.Start.Clear();

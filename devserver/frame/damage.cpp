@@ -80,6 +80,9 @@ class Rewriter {
       case Damage::WrongTypes: return _out.WriteText(std::to_string(value));
       case Damage::UnknownEnums:
         return _out.WriteInteger(!negative && value <= LargestEnumerator ? UnknownEnumerator : value);
+      case Damage::OffByOne:
+        if (!negative) return _out.WriteUnsigned(static_cast<std::uint64_t>(value) + 1);
+        return _out.WriteInteger(value);
       default: return negative ? _out.WriteInteger(value) : _out.WriteUnsigned(static_cast<std::uint64_t>(value));
     }
   }
@@ -111,9 +114,10 @@ Bytes Nested() {
 }  // namespace
 
 const Array<std::string>& DamageNames() {
-  static const auto& names = *new Array<std::string>{
-      "truncated",    "garbage",      "empty",       "nil",           "huge-counts",    "negative", "huge-numbers",
-      "huge-strings", "deep-nesting", "wrong-types", "unknown-enums", "escaping-paths", "lz4-bomb",     "repeated-keys"};
+  static const auto& names =
+      *new Array<std::string>{"truncated",     "garbage",        "empty",        "nil",           "huge-counts",
+                              "negative",      "huge-numbers",   "huge-strings", "deep-nesting",  "wrong-types",
+                              "unknown-enums", "escaping-paths", "lz4-bomb",     "repeated-keys", "off-by-one"};
   return names;
 }
 

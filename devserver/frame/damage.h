@@ -36,6 +36,9 @@ enum class Damage {
   Lz4Bomb,
   /// Every map holds its first key twice, with its value each time.
   RepeatedKeys,
+  /// Every integer that is not negative is one more: a value that reads as right and is not. Only planned, never at
+  /// random, so that runs with a seed meet the damages they met before.
+  OffByOne,
 };
 
 /// "truncated", "huge-counts" and so on, in the order of the enumeration.

@@ -211,7 +211,8 @@ std::optional<PlannedDamage> Server::TakeDamage(const std::string& methodPath) {
   if (DamageChance.Value() >= RandomDamageRate) return std::nullopt;
   ++SpoiledByChance;
   constexpr float BaseShare = 0.25f;
-  return PlannedDamage{.Way = static_cast<Damage>(DamageChance.Range(0, DamageNames().Count())),
+  // The ways that come at random: all but the last.
+  return PlannedDamage{.Way = static_cast<Damage>(DamageChance.Range(0, static_cast<int>(Damage::OffByOne))),
                        .OfBase = DamageChance.Value() < BaseShare};
 }
 
