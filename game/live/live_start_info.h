@@ -43,6 +43,9 @@ class LiveStartInfo : public LiveStartRequest {
   Map<int, int> ClubEffectItemIds;
   /// A start whose answer was not read: the same start tapped again is answered from the server's record.
   UnreadCall UnreadStart;
+  /// The start whose answer was read, with its token, which the server answers again from its record: a finish refused
+  /// for a play index that the answer had spoilt into another that reads as right is sent with the one the server gave.
+  UnreadCall AnsweredStart;
 
   /// What the live's mode does differently.
   const LiveMode& Mode() const;

@@ -23,6 +23,7 @@ Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
       WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(request)}});
   const auto answer = co_await UnlessEventEndedAsync(service.StartSoloLiveAsync.Handling(TermEnded)(info));
   if (!CanBeRight(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a live's start");
+  info->AnsweredStart = info->UnreadStart;
   info->UnreadStart.Read();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
@@ -41,8 +42,39 @@ bool SoloLiveMode::CanBeRight(const LiveStartResponse& answer) {
   return true;
 }
 
-Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const {
-  return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
+Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
+  return FinishSoloAsync(std::move(info), std::move(request));
+}
+
+namespace {
+
+/// The play index that the server gave the live's start, asked again with the start's token, which the server answers
+/// from its record with nothing spent again; none without a token, or when the answer cannot be had or be right.
+Task<std::optional<std::int64_t>> GivenPlayIdxAsync(Ref<LiveStartInfo> info) {
+  if (info->AnsweredStart.Token.empty()) co_return std::nullopt;
+  const auto service =
+      WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->AnsweredStart.Token}});
+  const auto answer = co_await service.StartSoloLiveAsync(info).Settled();
+  if (!answer.IsSucceeded() || !answer.Result() || !SoloLiveMode::CanBeRight(*answer.Result())) co_return std::nullopt;
+  co_return answer.Result()->PlayIdx;
+}
+
+}  // namespace
+
+// A finish that the server refuses as of no live open may carry a play index that the start's answer had spoilt into
+// another that reads as right: the live was played, and what its start spent would be lost. The index that the server
+// gave is asked again; with another, the finish is the live's own. Else the refusal stands, put to the player as every
+// refusal is by the finish sent again, which the server refuses as before.
+Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request,
+                                                    Ref<EventMaster> event) {
+  const auto service = ApiClient::Create<ILiveService>();
+  const auto finished = co_await service.FinishAsync.Handling(TermEnded, ApiStatusCode::LiveAlreadyEnded)(request);
+  if (finished.Is(ApiStatusCode::LiveAlreadyEnded)) {
+    if (const auto given = co_await GivenPlayIdxAsync(info)) request->PlayIdx = *given;
+    co_return co_await UnlessEventEndedAsync(service.FinishAsync.Handling(TermEnded)(request), event);
+  }
+  if (finished.IsRefused()) co_await LeaveEndedEventAsync(event);
+  co_return *finished;
 }
 
 }  // namespace Game

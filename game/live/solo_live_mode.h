@@ -21,6 +21,11 @@ class SoloLiveMode : public LiveMode {
   static bool CanBeRight(const Shared::LiveStartResponse& answer);
   /// The same for a play index that a start answers alone: one that a server counting its plays can have given.
   static bool CanBeRight(std::int64_t playId);
+
+ protected:
+  /// The finish of a live that `StartAsync` started, for an event's live that ends with the event when given.
+  static Task<Ref<Shared::LiveResult>> FinishSoloAsync(Ref<LiveStartInfo> info, Ref<Shared::LiveFinishRequest> request,
+                                                       Ref<EventMaster> event = nullptr);
 };
 
 }  // namespace Game

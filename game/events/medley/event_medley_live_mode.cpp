@@ -28,9 +28,8 @@ class EventMedleyLiveMode : public MedleyLiveMode {
     return std::pair<std::string, std::string>{_setlistMaster->Name, ""};
   }
 
-  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const override {
-    return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request),
-                                 _setlistMaster->Aggregation()->Event());
+  Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
+    return FinishSoloAsync(std::move(info), std::move(request), _setlistMaster->Aggregation()->Event());
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {
