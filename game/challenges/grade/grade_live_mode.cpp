@@ -82,9 +82,24 @@ class GradeLiveMode : public SoloLiveMode {
     if (!CanBeRight(playId) || playId == request->PlayId) {
       co_await ErrorHandlingFilter::RefuseAnswerAsync("a graded run's play id");
     }
+    info->AnsweredStart = info->UnreadStart;
     info->UnreadStart.Read();
     run->PlayId = playId;
     co_return playId;
+  }
+
+  /// The play id that the server gave the chart's start, asked again with its token and its request; none without
+  /// them, or when the answer cannot be had or be right.
+  static Task<std::optional<std::int64_t>> GivenPlayIdAsync(const LiveStartInfo& info) {
+    if (info.AnsweredStart.Token.empty()) co_return std::nullopt;
+    const auto request = MessagePack::Deserialize<Ref<GradeStartRequest>>(ToBytes(info.AnsweredStart.Request));
+    const auto service =
+        WithHeaders(ApiClient::Create<IGradeService>(), {{HeaderKeys::RequestToken, info.AnsweredStart.Token}});
+    const auto answer = co_await service.StartAsync(request).Settled();
+    if (!answer.IsSucceeded() || !CanBeRight(answer.Result()) || answer.Result() == request->PlayId) {
+      co_return std::nullopt;
+    }
+    co_return answer.Result();
   }
 
   void OnPlayStarted(const LiveStartInfo&, const Ref<LiveModel>& model) const override {
@@ -95,12 +110,23 @@ class GradeLiveMode : public SoloLiveMode {
     GradeData::Current()->Life = model.HP();
   }
 
-  /// Only a chart that keeps the life is recorded.
+  /// Only a chart that keeps the life is recorded. A finish that the server refuses may carry a play id that the
+  /// start's answer had spoilt into another that reads as right: the start, asked again with its token, is answered
+  /// from the server's record, and the finish goes again with the id that the server gave, which the run keeps. With
+  /// the same id the refusal stands, put to the player as every refusal is.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     Ref<ClearInfo> record = Player::Songs().FindClearInfo(info->ChartIds().First());
     if (request->ScoreData.Hp > 0) {
-      record =
-          co_await UnlessEventEndedAsync(ApiClient::Create<IGradeService>().FinishAsync.Handling(TermEnded)(request));
+      const auto grades = ApiClient::Create<IGradeService>();
+      const auto finished = co_await grades.FinishAsync.Handling(TermEnded, ApiStatusCode::BadRequest)(request);
+      if (finished.Is(ApiStatusCode::BadRequest)) {
+        if (const auto given = co_await GivenPlayIdAsync(*info))
+          request->PlayIdx = GradeData::Current()->PlayId = *given;
+        record = co_await UnlessEventEndedAsync(grades.FinishAsync.Handling(TermEnded)(request));
+      } else {
+        if (finished.IsRefused()) co_await LeaveEndedEventAsync();
+        record = *finished;
+      }
     }
     co_return ChartResult(*info, Cards(*info), record);
   }
