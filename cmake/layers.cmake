@@ -26,6 +26,8 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "Give the tree to check: -DROOT=<folder>")
 endif()
+# A folder given relative to where the check runs, such as ".", would match no file and pass.
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(allowed_engine "^engine/")
 set(allowed_pumice "^(engine|pumice)/")
@@ -65,6 +67,9 @@ file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/engine/* ${ROOT}/pumice/* ${ROO
   ${ROOT}/devserver/*)
 list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
 list(SORT files)
+if(NOT files)
+  message(FATAL_ERROR "${ROOT} holds no sources of engine/, pumice/, shared/, game/ or devserver/ to check.")
+endif()
 
 # First pass: every include, and the headers that hold a library of another party.
 set(wrapping_headers "")
