@@ -47,13 +47,30 @@ Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
   const auto [playId, group] =
       co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(ChampionshipInfo()->Id));
   if (!CanBeRight(playId)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a championship's play id");
+  _answeredStart = _unreadStart;
   _unreadStart.Read();
   _group = group;
   co_return playId;
 }
 
+/// A finish that the server refuses may carry a play id that the start's answer had spoilt into another that reads as
+/// right: the start, asked again with its token, is answered from the server's record, and the finish goes again with
+/// the id that the server gave, so the day's play counts the live played. With the same id the refusal stands, put to
+/// the player as every refusal is.
 Task<Ref<LiveResult>> ChampionshipLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
-  co_await UnlessEventEndedAsync(ApiClient::Create<IChampionshipService>().FinishAsync.Handling(TermEnded)(request));
+  const auto championships = ApiClient::Create<IChampionshipService>();
+  const auto finished = co_await championships.FinishAsync.Handling(TermEnded, ApiStatusCode::BadRequest)(request);
+  if (finished.Is(ApiStatusCode::BadRequest)) {
+    if (!_answeredStart.Token.empty()) {
+      const auto service =
+          WithHeaders(ApiClient::Create<IChampionshipService>(), {{HeaderKeys::RequestToken, _answeredStart.Token}});
+      const auto given = co_await service.StartAsync(ChampionshipInfo()->Id).Settled();
+      if (given.IsSucceeded() && CanBeRight(given.Result().first)) request->PlayIdx = given.Result().first;
+    }
+    co_await UnlessEventEndedAsync(championships.FinishAsync.Handling(TermEnded)(request));
+  } else if (finished.IsRefused()) {
+    co_await LeaveEndedEventAsync();
+  }
   const auto result = New<LiveResult>();
   result->Cards = Cards(*info);
   co_return result;

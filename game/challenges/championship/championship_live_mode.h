@@ -34,6 +34,8 @@ class ChampionshipLiveMode : public SoloLiveMode {
   mutable Ref<SyncServerInfo> _group;
   /// A start whose answer was not read, for the same start tapped again.
   mutable UnreadCall _unreadStart;
+  /// The start whose answer was read, with its token, for a finish refused under a play id spoilt on the way.
+  mutable UnreadCall _answeredStart;
 };
 
 }  // namespace Game
