@@ -32,7 +32,7 @@ REGISTER(RaidBossSelectCell, _dropBonuses, _dropBonusView, _dropBonusMultiplier,
          _showRankingButton);
 REGISTER(RaidBossSelectListView, _cellCursor);
 REGISTER(RaidBossSelectPresenter, _raidBossSelectListView, _deckPowerView, _deckPowerBossBonus, _joinButton,
-         _createRoomButton, _findRoomButton, _totalDefeatCount, _noBoss);
+         _createRoomButton, _findRoomButton, _totalDefeatCount);
 
 namespace {
 
@@ -233,7 +233,6 @@ Task<> RaidBossSelectPresenter::InitializeAsync(Ref<EventMaster> master, bool is
   context->TodayAttackCounts = answer->TodayAttackCounts;
   _raidBossSelectListView->Initialize(context);
   _raidBossSelectListView->SetList(bosses);
-  _noBoss->SetActive(bosses.IsEmpty());
   _joinButton->SetInteractable(bosses.Any());
   _createRoomButton->SetActive(isMulti);
   _findRoomButton->SetActive(isMulti);

@@ -135,7 +135,6 @@ class RaidBossSelectPresenter : public EventSceneBase {
   Ref<Button> _createRoomButton;
   Ref<Button> _findRoomButton;
   Ref<Text> _totalDefeatCount;
-  Ref<GameObject> _noBoss;
 
   bool _isMulti = false;
   Ref<RaidBossInfo> _currentBossInfo;

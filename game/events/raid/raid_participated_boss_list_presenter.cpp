@@ -9,7 +9,7 @@
 
 namespace Game {
 
-REGISTER(RaidParticipatedBossListPresenter, _raidBossSelectListView, _noBoss);
+REGISTER(RaidParticipatedBossListPresenter, _raidBossSelectListView);
 
 Task<> RaidParticipatedBossListPresenter::InitializeAsync(Ref<EventMaster> master, Ref<Context> context) {
   _master = master;
@@ -23,7 +23,6 @@ Task<> RaidParticipatedBossListPresenter::InitializeAsync(Ref<EventMaster> maste
   listContext->IsBossSelect = false;
   _raidBossSelectListView->Initialize(listContext);
   _raidBossSelectListView->SetList(bosses, context->ScrollPosition);
-  _noBoss->SetActive(bosses.IsEmpty());
   EveryValueChanged([this] {
     return _raidBossSelectListView->GetContentPosition();
   }).Subscribe(this, [context](float position) { context->ScrollPosition = position; });

@@ -23,7 +23,6 @@ class RaidParticipatedBossListPresenter : public EventSceneBase {
 
  private:
   Ref<RaidBossSelectListView> _raidBossSelectListView;
-  Ref<GameObject> _noBoss;
 };
 
 }  // namespace Game
