@@ -148,6 +148,9 @@ float LiveModel::ApplyBonuses(float multiplier, Evaluation evaluation) const {
 
 void LiveModel::ApplyDamage(Evaluation evaluation) {
   if (!_lifeRates.IsEmpty()) {
+    // A chart that ends without life has ended once it runs out: a note judged after it in the same frame brings
+    // none back, so that the life reported is one that its judgements, each in its turn, can leave.
+    if (IsForceStop()) return;
     const int change = _lifeRates[std::max(ToInt(evaluation) - 1, 0)];
     _hp = std::max(0, std::min(_hp + change, _maxHP));
   } else {

@@ -183,6 +183,10 @@ TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
     EXPECT_EQ(model->HP(), life);
   }
   EXPECT_TRUE(model->IsForceStop());
+  // A note judged after the life ran out, in the same frame, brings none of it back: the chart has ended.
+  model->AddScore({}, JustPerfect, 1, false);
+  EXPECT_EQ(model->HP(), 0);
+  EXPECT_TRUE(model->IsForceStop());
 }
 
 // The mode is the one that the live's screen chose, whatever else its start names: a championship is a medley, a
