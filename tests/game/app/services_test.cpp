@@ -56,7 +56,10 @@ TEST_F(AppServicesTest, ARecordingIsAsLongAsItRan) {
 }
 
 TEST_F(AppServicesTest, AFailedScreenshotOrMovieEndsAndCleansUp) {
+  // A folder in the picture's place gives way to it; a picture that cannot be written fails, and the ripples return.
   std::filesystem::create_directories(Folders::PersistentData() + "/screenshot.png/occupied");
+  EXPECT_TRUE(std::filesystem::is_regular_file(Await(ScreenShotUtility::CaptureAsync())));
+  std::filesystem::create_directories(Folders::PersistentData() + "/screenshot.png.partial/occupied");
   EXPECT_THROW(Await(ScreenShotUtility::CaptureAsync()), IoError);
   EXPECT_FALSE(ScreenTapEffectController::Disabled);
 
