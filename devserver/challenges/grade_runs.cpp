@@ -44,14 +44,15 @@ bool IsPassed(const GradeRuns& runs, int missionId) {
 }
 
 /// The most life that a chart begun with `life` can end with after those judgements: each moves the life by the
-/// grade's rate for its kind, and the gauge never rises above its top.
+/// grade's rate for its kind, the gauge never rises above its top, and a judgement that takes more than is left
+/// leaves none, which is what a chart whose life ran out reports.
 int MostLifeLeft(const GradeMusicListMaster& grade, int life, const Array<int>& evaluationCounts) {
   std::int64_t most = life;
   for (int evaluation = 0; evaluation < evaluationCounts.Count(); ++evaluation) {
     const int rate = grade.EvaluationRate.ElementAtOrDefault(std::clamp(evaluation - 1, 0, 4));
     most += static_cast<std::int64_t>(rate) * evaluationCounts[evaluation];
   }
-  return static_cast<int>(std::clamp<std::int64_t>(most, -1, grade.MaxHP));
+  return static_cast<int>(std::clamp<std::int64_t>(most, 0, grade.MaxHP));
 }
 
 Ref<LiveStartRequest> LiveOf(const GradeRun& run, int chartId) {

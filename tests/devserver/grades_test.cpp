@@ -84,9 +84,10 @@ TEST_F(GradeTest, AChartsLifeIsWhatItsJudgementsLeaveOfTheLifeItBeganWith) {
   const struct {
     int Perfect, Miss, Life, Status;
   } firsts[] = {
-      {0, 100, 100, Refused},  // every note missed
-      {0, 100, 1, Refused},
-      {90, 10, 91, Refused},  // a life of 100 that gains 90 and loses 100
+      {0, 100, 100, Refused},                  // every note missed
+      {0, 100, 1, Refused},   {0, 100, 0, 0},  // the life ran out, far short of what the misses would take
+      {0, 11, 0, 0},                           // the last miss took more than the ten left
+      {90, 10, 91, Refused},                   // a life of 100 that gains 90 and loses 100
       {90, 10, 90, 0},
   };
   std::int64_t run = 0;
