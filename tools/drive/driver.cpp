@@ -94,6 +94,17 @@ void Driver::WaitOut(const std::function<std::string()>& obstacle, double timeou
   }
 }
 
+void Driver::WaitOutOnWall(const std::function<std::string()>& obstacle, double timeout) {
+  const auto started = std::chrono::steady_clock::now();
+  double waited = 0;
+  for (std::string reason; !(reason = obstacle()).empty();) {
+    const std::chrono::duration<double> onWall = std::chrono::steady_clock::now() - started;
+    if (waited >= timeout && onWall.count() >= timeout) throw StepFailure(reason);
+    RunFrame();
+    waited += Time::UnscaledDeltaTime();
+  }
+}
+
 void Driver::WaitForInput() {
   WaitOut([] { return Pumice::InputBlockController::IsBlocking() ? "input is blocked" : ""; });
 }

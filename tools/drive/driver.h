@@ -39,6 +39,9 @@ class Driver {
   void RunFor(double seconds);
   /// Runs frames until `obstacle` returns an empty text. When time is up, its last text is the failure's message.
   void WaitOut(const std::function<std::string()>& obstacle, double timeout = DefaultTimeout);
+  /// The same for what a server does on its own clock, such as a room's steps, which keeps the wall's time while the
+  /// game's runs as fast as its frames: time is up once both clocks have counted `timeout`.
+  void WaitOutOnWall(const std::function<std::string()>& obstacle, double timeout = DefaultTimeout);
   /// Waits until the app no longer blocks input.
   void WaitForInput();
   /// The next `count` logged errors do not fail the script.

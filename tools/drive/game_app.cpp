@@ -134,7 +134,8 @@ void CommandServer(Driver& driver, const Step& step) {
     if (const std::string reply = app->Server->Command(command); !reply.empty()) std::cout << reply << std::endl;
     return;
   }
-  driver.WaitOut(
+  // The server's replies change by its own clock as well as by what the game does.
+  driver.WaitOutOnWall(
       [&]() -> std::string {
         const std::string reply = app->Server->Command(command);
         const bool isExact = !exactly || reply == exactly->Text || (otherwise && reply == otherwise->Text);
