@@ -11,10 +11,11 @@ CONTROL_COMMAND(SetPlayerRank, "player-rank RANK") {
   return "ok";
 }
 
-CONTROL_COMMAND(MarkChartCleared, "clear-chart CHART SCORE") {
+CONTROL_COMMAND(MarkChartCleared, "clear-chart CHART SCORE [TECHNICAL_SCORE]") {
   const auto chart = ChartMaster::Get(ParseInt(arguments[0]));
   const auto record = New<ClearInfo>();
   record->Score = record->SoloScore = ParseInt(arguments[1]);
+  if (arguments.Count() > 2) record->TechnicalScore = ParseInt(arguments[2]);
   record->ClearCount = 1;
   record->ClearRank = ClearRank::Normal;
   // As a live would have left it: a clear also holds the best ranks, which the goals are judged by.

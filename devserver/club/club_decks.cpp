@@ -78,6 +78,19 @@ HANDLE(IClubService, SetVisualDeckIdAsync, int deckId) {
   me.User()->ClubVisualDeckId = deckId;
 }
 
+/// The club deck whose items' effects act on the player's lives; it must be one of the player's own.
+struct ClubEffectDeck : RefCounted {
+  int DeckId = 0;
+  RECORD(ClubEffectDeck, DeckId);
+};
+DEFINE_RECORD(ClubEffectDeck);
+
+HANDLE(IClubService, SetEffectDeckIdAsync, int deckId) {
+  const Account me = call.Me();
+  OwnDeck(me, deckId);
+  me.Get<ClubEffectDeck>()->DeckId = deckId;
+}
+
 HANDLE(IClubService, ModifyDeckContentAsync, Ref<ClubDeck> deck) {
   Require(deck != nullptr);
   const Account me = call.Me();

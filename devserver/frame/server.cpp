@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "devserver/accounts/new_account.h"
+#include "devserver/frame/device_bans.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/web_pages.h"
 #include "engine/core/format.h"
@@ -51,6 +52,7 @@ class HubDispatcher final : public HubSession {
 
 Bytes RunHandler(Call& call, const std::string& methodPath, const Bytes& request) {
   const Array<std::string> names = Split(methodPath, '/');
+  RefuseBannedDevice(call, names.First());
   const Bytes answer = Handlers::All().Find(names.First(), HubMethodId(names.Last()))(call, request);
   if (const auto account = call.TryMe()) {
     for (const Handlers::AnswerHook hook : Handlers::All().AnswerHooks) hook(call, *account);

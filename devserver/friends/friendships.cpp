@@ -36,8 +36,10 @@ void Friendships::OnCreate(const Account& account) {
 
 int Friendships::CountOf(bool (*matches)(FriendStatus)) const { return Statuses.Values().Count(matches); }
 
-HANDLE(ILiveService, GetFriendScoreAsync, int chartId) {
-  const Account me = call.Me();
+namespace {
+
+/// The friends who show in the player's score ranking of a chart, with their best results on it.
+Array<Ref<UserClearInfo>> FriendsScores(Call& call, const Account& me, int chartId) {
   Require(ChartMaster::ContainsKey(chartId));
   auto entries = Array<Ref<UserClearInfo>>::Empty();
   for (const auto& [accountId, status] : me.Get<Friendships>()->Statuses) {
@@ -51,6 +53,23 @@ HANDLE(ILiveService, GetFriendScoreAsync, int chartId) {
     entry->Status = status;
   }
   return entries;
+}
+
+int PointOf(const Ref<ClearInfo>& info, ScoreViewType type) { return info ? info->GetScore(type) : 0; }
+
+}  // namespace
+
+HANDLE(ILiveService, GetFriendScoreAsync, int chartId) { return FriendsScores(call, call.Me(), chartId); }
+
+/// The player's place among those friends and the player, as the game's own friends' ranking counts it: one more than
+/// the friends ahead, so that a tie shares its place.
+HANDLE(ILiveService, GetScoreRankingInFriendAsync, int chartId, bool isTechnical) {
+  const Account me = call.Me();
+  const ScoreViewType type = isTechnical ? ScoreViewType::TechnicalScore : ScoreViewType::Score;
+  const int own = PointOf(me.User()->ChartClearInfos.GetValueOrDefault(chartId), type);
+  return 1 + FriendsScores(call, me, chartId).Count([&](const Ref<UserClearInfo>& entry) {
+    return PointOf(entry->ClearInfo, type) > own;
+  });
 }
 
 }  // namespace DevServer

@@ -80,9 +80,11 @@ void OfferShareCashBack(const Account& account, std::int64_t logId, const Ref<Ga
   record->CashBackDrawIds.Add(draw->Id);
 }
 
+namespace {
+
 /// Pays a draw's share cash-back into the present box, once: a second claim is answered without it. A log id that
 /// is no cash-back draw of this player's is refused.
-HANDLE(IGachaService, CashBackAndResultAsync, std::int64_t gachaLogId) {
+Ref<CashBackResponse> PayShareCashBack(Call& call, std::int64_t gachaLogId) {
   const Account me = call.Me();
   const auto record = me.Get<GachaExtrasRecord>();
   const auto answer = New<CashBackResponse>();
@@ -99,5 +101,12 @@ HANDLE(IGachaService, CashBackAndResultAsync, std::int64_t gachaLogId) {
   answer->CashBackAmount = draw->ShareCashBackPerStockCount;
   return answer;
 }
+
+}  // namespace
+
+HANDLE(IGachaService, CashBackAndResultAsync, std::int64_t gachaLogId) { return PayShareCashBack(call, gachaLogId); }
+
+/// The same payment, answered only with whether it was made.
+HANDLE(IGachaService, CashBackAsync, std::int64_t gachaLogId) { return PayShareCashBack(call, gachaLogId)->IsSuccess; }
 
 }  // namespace DevServer

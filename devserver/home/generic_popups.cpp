@@ -45,6 +45,13 @@ HANDLE(IHomeService, GetGenericPopupDataAsync2, std::int64_t id, GenericPopupDat
   return popup;
 }
 
+/// The older form of the call, which knows only the popups of the normal category.
+HANDLE(IHomeService, GetGenericPopupDataAsync, std::int64_t id) {
+  const Ref<GenericPopupData> popup = FindPopup(id);
+  Require(popup != nullptr, ApiStatusCode::DataError);
+  return popup;
+}
+
 CONTROL_COMMAND(SetStartNotice, "start-notice POPUP_ID") {
   call.Common<StartNoticeChoice>()->PopupId = ParseLong(arguments[0]);
   return "";

@@ -12,6 +12,7 @@
 #include "game/masters/map/birthday_masters.h"
 #include "game/masters/profile/honor_master.h"
 #include "shared/services/birthday_service.h"
+#include "shared/services/character_service.h"
 #include "shared/services/exchange_service.h"
 
 // The exchange shops' server half: what each account has taken of each offer in the offer's present period, the
@@ -158,13 +159,23 @@ HANDLE(IExchangeService, ExchangeAsync, int exchangeItemId, int exchangeCount) {
 
 HANDLE(IExchangeService, GetPollingNumberAsync) { return call.Common<PollingVotes>()->Votes; }
 
-HANDLE(IBirthdayService, PurchaseBirthdayFlowerAsync, int flowerId, NullableString comment) {
-  const Account me = call.Me();
+namespace {
+
+/// The open offer that sells one of the reward for its price; a thing that no offer sells now is refused.
+Ref<ExchangeItemMaster> OfferSelling(Call& call, RewardCategory category, int rewardId) {
   const auto item = ExchangeItemMaster::FirstOrDefault([&](const auto& row) {
-    return row->RewardCategory == RewardCategory::BirthdayFlower && row->RewardId == flowerId &&
+    return row->RewardCategory == category && row->RewardId == rewardId && row->RewardAmount == 1 &&
            row->IsValidTerm(call.Now());
   });
   Require(item != nullptr, ApiStatusCode::DataError);
+  return item;
+}
+
+}  // namespace
+
+HANDLE(IBirthdayService, PurchaseBirthdayFlowerAsync, int flowerId, NullableString comment) {
+  const Account me = call.Me();
+  const auto item = OfferSelling(call, RewardCategory::BirthdayFlower, flowerId);
   RequireAcceptable(comment, CommonValueType::BirthdayFlowerCommentMaxLength);
   TakeExchange(call, me, *item, 1);
   Grant(me, RewardCategory::BirthdayFlower, flowerId);
@@ -174,6 +185,17 @@ HANDLE(IBirthdayService, PurchaseBirthdayFlowerAsync, int flowerId, NullableStri
     ScheduleDelivery(me, Reward::Create(flower->BonusCategory, flower->BonusRewardId, flower->BonusRewardAmount),
                      "フラスタのおまけです", item->Exchange()->DeliveryDate);
   }
+  return me.Changes();
+}
+
+/// A costume is bought at the price of the offer that sells it, once: one that the player owns is refused, and so is
+/// one whose card the player lacks when the offer asks for it.
+HANDLE(ICharacterService, PurchaseClothAsync, int clothId) {
+  const Account me = call.Me();
+  Require(ClothMaster::ContainsKey(clothId), ApiStatusCode::DataError);
+  const auto item = OfferSelling(call, RewardCategory::Cloth, clothId);
+  TakeExchange(call, me, *item, 1);
+  Grant(me, RewardCategory::Cloth, clothId);
   return me.Changes();
 }
 

@@ -1,5 +1,6 @@
 #include "shared/consts/consts.h"
 #include "shared/services/character_service.h"
+#include "shared/services/debug_service.h"
 #include "shared/services/present_service.h"
 #include "tests/devserver/server_fixtures.h"
 
@@ -273,6 +274,53 @@ TEST_F(HandlerTest, ACharacterWearsOnlyTheCostumeOfACardOfHersThatThePlayerOwns)
   EXPECT_EQ(_phone->User()->CharacterClothes, (Map<int, int>{{11, 111}}));
   ResultOf(characters.ChangeClothesAsync(11, 0));
   EXPECT_TRUE(_phone->User()->CharacterClothes.IsEmpty());
+}
+
+TEST_F(HandlerTest, ACostumeIsBoughtOnceAtThePriceOfTheOfferThatSellsIt) {
+  SendControlCommand(Config::SourcePath(), "stock 4 10");
+  auto characters = _phone->Open<ICharacterService>();
+  const Ref<Inventory> bought = ResultOf(characters.PurchaseClothAsync(1101));
+  EXPECT_TRUE(bought->Clothes.Contains(1101));
+  EXPECT_EQ(_phone->User()->Stocks()[4], 7);
+  ResultOf(characters.ChangeClothesAsync(11, 1101));
+  // Owned already; sold only to owners of a card the player lacks; sold by no offer; no such costume.
+  const struct {
+    int Cloth;
+    ApiStatusCode Status;
+  } refused[] = {{1101, ApiStatusCode::LimitExceed},
+                 {1102, ApiStatusCode::ConditionNotSatisfied},
+                 {1103, ApiStatusCode::DataError},
+                 {9999, ApiStatusCode::DataError}};
+  for (const auto& [cloth, status] : refused) {
+    EXPECT_EQ(StatusOf(characters.PurchaseClothAsync(cloth)), ToInt(status)) << cloth;
+  }
+  EXPECT_EQ(_phone->User()->Stocks()[4], 7);
+  EXPECT_EQ(_phone->User()->Clothes(), Set<int>{1101});
+  // Without the price, the offer that would sell it is refused too.
+  SendControlCommand(Config::SourcePath(), "stock 4 0");
+  ResultOf(Buy(RewardCategory::Card, 114, 1));
+  EXPECT_EQ(StatusOf(characters.PurchaseClothAsync(1102)), ToInt(ApiStatusCode::StockNotEnough));
+  EXPECT_EQ(_phone->User()->Clothes(), Set<int>{1101});
+}
+
+TEST_F(HandlerTest, ABannedDeviceIsRefusedEveryCallButTheDebugServicesUntilItsBanIsLifted) {
+  _phone->SetDevice("DEVICE-A");
+  const auto other = New<Phone>();
+  other->SetDevice("DEVICE-B");
+  other->SignUp();
+  SendControlCommand(Config::SourcePath(), "device-ban DEVICE-A");
+  const auto users = [](const Ref<Phone>& phone) { return phone->Open<IUserService>().GetFullUserInfoAsync(); };
+  EXPECT_EQ(StatusOf(users(_phone)), ToInt(ApiStatusCode::UserAccessDisabled));
+  EXPECT_EQ(StatusOf(New<Phone>()->Open<ILoginService>().CreateUserAndLoginAsync(nullptr, "")), RpcStatus::Ok);
+  EXPECT_EQ(StatusOf(users(other)), RpcStatus::Ok);
+
+  const auto debug = _phone->Open<IDebugService>();
+  EXPECT_EQ(StatusOf(debug.ReleaseBanAsync("")), ToInt(ApiStatusCode::BadRequest));
+  ResultOf(debug.ReleaseBanAsync("DEVICE-B"));  // not banned: nothing changes
+  EXPECT_EQ(StatusOf(users(_phone)), ToInt(ApiStatusCode::UserAccessDisabled));
+  ResultOf(debug.ReleaseBanAsync("DEVICE-A"));
+  EXPECT_EQ(StatusOf(users(_phone)), RpcStatus::Ok);
+  EXPECT_EQ(SendControlCommand(Config::SourcePath(), "device-ban"), "");
 }
 
 }  // namespace

@@ -330,5 +330,13 @@ TEST_F(HandlerTest, AudienceCountsAreThePlayersOwnInAnEventThatTheMastersKnow) {
   EXPECT_EQ(StatusOf(raves.GetAllAudienceCountsAsync(99999)), int(ApiStatusCode::DataError));
 }
 
+TEST_F(HandlerTest, TheOlderPopupCallFindsTheSamePopupsByIdAlone) {
+  const auto home = _phone->Open<IHomeService>();
+  const Ref<GenericPopupData> older = ResultOf(home.GetGenericPopupDataAsync(1));
+  const Ref<GenericPopupData> newer = ResultOf(home.GetGenericPopupDataAsync2(1, GenericPopupDataCategory::Normal));
+  EXPECT_EQ(MessagePack::Serialize(older), MessagePack::Serialize(newer));
+  EXPECT_EQ(StatusOf(home.GetGenericPopupDataAsync(99)), ToInt(ApiStatusCode::DataError));
+}
+
 }  // namespace
 }  // namespace DevServer

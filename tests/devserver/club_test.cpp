@@ -60,6 +60,8 @@ TEST_F(HandlerTest, AClubDeckHoldsOnlyOwnItemsOnSpotsThatTakeThemAndAClubIsLiked
   ResultOf(club.ModifyDeckContentAsync(deckWith({{22, 8}, {23, 9}})));
   EXPECT_EQ(StatusOf(club.SetVisualDeckIdAsync(99)), ToInt(ApiStatusCode::DataError));
   ResultOf(club.SetVisualDeckIdAsync(2));
+  EXPECT_EQ(StatusOf(club.SetEffectDeckIdAsync(99)), ToInt(ApiStatusCode::DataError));
+  ResultOf(club.SetEffectDeckIdAsync(2));
   EXPECT_EQ(_phone->User()->ClubDecks[2]->ItemIds, (Map<int, int>{{22, 8}, {23, 9}}));
 
   // A visitor sees the deck on show; one like a game day, and never one's own.

@@ -151,5 +151,43 @@ TEST_F(HandlerTest, FavouriteStampsAreTheWholeRowOfSlotsOfStampsThePlayerMayUse)
   EXPECT_EQ(ResultOf(users.GetFullUserInfoAsync())->FavoriteStamps, (Array<int>{0, 1}));
 }
 
+TEST_F(HandlerTest, APlayersPlaceAmongFriendsCountsTheFriendsAheadOnTheScoreAsked) {
+  const std::int64_t me = _phone->User()->Profile->Id;
+  auto friends = _phone->Open<IFriendService>();
+  // Only the friends made here, and one who asks and is not yet a friend.
+  for (const auto& entry : ResultOf(friends.GetFriendListAsync(0))) {
+    if (entry->Status >= FriendStatus::Friend) ResultOf(friends.DeleteFriendAsync(entry->Profile->Id));
+  }
+  const auto signUp = [] {
+    const auto phone = New<Phone>();
+    phone->SignUp();
+    return std::pair(phone, phone->User()->Profile->Id);
+  };
+  const auto [mate, mateId] = signUp();
+  const auto [asker, askerId] = signUp();
+  ResultOf(mate->Open<IFriendService>().SendFriendRequestAsync(me, false));
+  ResultOf(friends.SendFriendRequestAsync(mateId, true));
+  ResultOf(asker->Open<IFriendService>().SendFriendRequestAsync(me, false));
+  const auto clear = [](std::int64_t player, const std::string& scores) {
+    SendControlCommand(Config::SourcePath(), Format("as {0} clear-chart 21 {1}", player, scores));
+  };
+  const auto place = [&](bool technical) {
+    return ResultOf(_phone->Open<ILiveService>().GetScoreRankingInFriendAsync(21, technical));
+  };
+  EXPECT_EQ(place(false), 1);  // nobody has played it
+  clear(me, "500000 700000");
+  clear(mateId, "900000 600000");
+  clear(askerId, "990000 990000");
+  EXPECT_EQ(place(false), 2);
+  EXPECT_EQ(place(true), 1);
+  clear(me, "900000 700000");  // a tie shares the place
+  EXPECT_EQ(place(false), 1);
+  clear(me, "100 100");
+  ResultOf(mate->Open<IUserService>().SetProfileConfigsAsync({ProfileAccessType::FriendRanking}));
+  EXPECT_EQ(place(false), 1);  // one who keeps out of the ranking
+  EXPECT_EQ(StatusOf(_phone->Open<ILiveService>().GetScoreRankingInFriendAsync(9999, false)),
+            ToInt(ApiStatusCode::BadRequest));
+}
+
 }  // namespace
 }  // namespace DevServer

@@ -135,6 +135,24 @@ TEST_F(HandlerTest, ALuckyRoulettesPrizesWaitForTheLastStepAndACashBackIsPaidOnc
   EXPECT_EQ(presents(), before + 1);
 }
 
+TEST_F(HandlerTest, TheShortCashBackCallPaysTheSameCashBackOnceAndSaysWhetherItDid) {
+  const auto gacha = [&] { return _phone->Open<IGachaService>(); };
+  const auto presents = [&] {
+    return ResultOf(_phone->Open<IPresentService>().GetAllPresentsAsync())->Presents.Count();
+  };
+  const Ref<GachaResponse> ten = ResultOf(gacha().DrawGachaAsync(11, 1));
+  const Ref<GachaResponse> step = ResultOf(gacha().DrawGachaAsync(60, 1));
+  const int before = presents();
+  EXPECT_TRUE(ResultOf(gacha().CashBackAsync(ten->LogId)));
+  EXPECT_EQ(presents(), before + 1);
+  // Either call finds it paid.
+  EXPECT_FALSE(ResultOf(gacha().CashBackAsync(ten->LogId)));
+  EXPECT_FALSE(ResultOf(gacha().CashBackAndResultAsync(ten->LogId))->IsSuccess);
+  EXPECT_NE(StatusOf(gacha().CashBackAsync(step->LogId)), RpcStatus::Ok);
+  EXPECT_NE(StatusOf(gacha().CashBackAsync(ten->LogId + 100)), RpcStatus::Ok);
+  EXPECT_EQ(presents(), before + 1);
+}
+
 TEST_F(HandlerTest, AnAuditionDrawsFreeKeepsItsResultsAndPaysOnlyToAdoptOrReset) {
   const auto gacha = [&] { return _phone->Open<IGachaService>(); };
   const int diamonds = _phone->User()->Stocks()[1];

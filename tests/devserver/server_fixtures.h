@@ -80,6 +80,8 @@ class Phone : public ClientFilter {
 
   Ref<LoginResponse> SignUp() { return ResultOf(Open<ILoginService>().CreateUserAndLoginAsync(nullptr, "")); }
   Ref<UserResponse> User() { return ResultOf(Open<IUserService>().GetFullUserInfoAsync()); }
+  /// The device that the calls say they come from.
+  void SetDevice(std::string id) { _request->DeviceId = std::move(id); }
 
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override {
     context->RequestMutator = [this](const Bytes& body) { return _cipher.Encrypt(body); };
