@@ -136,7 +136,17 @@ foreach(file ${files})
     math(EXPR number "${number} + 1")
     # As the compiler reads them: spaces may stand before and after the #, as in a block of an #if.
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
-      list(APPEND quoted "${number}=${CMAKE_MATCH_1}")
+      set(include "${CMAKE_MATCH_1}")
+      # And as the compiler finds them: beside the including file first, else from the top of the tree, with any ".."
+      # resolved, so that no way round ("../story/x.h", "game/live/../menu/x.h") crosses a layer unseen.
+      if(include MATCHES "/")
+        get_filename_component(folder "${file}" DIRECTORY)
+        if(include MATCHES "^\\.\\.?/" OR EXISTS "${ROOT}/${folder}/${include}")
+          set(include "${folder}/${include}")
+        endif()
+        cmake_path(SET include NORMALIZE "${include}")
+      endif()
+      list(APPEND quoted "${number}=${include}")
     elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
       set(header "${CMAKE_MATCH_1}")
       if(NOT header MATCHES "${system_header}")

@@ -1,0 +1,1 @@
+#include "../friends/friend_list.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "game/club/club_top.h"
