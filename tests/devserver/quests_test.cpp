@@ -1,4 +1,10 @@
+#include "engine/core/files.h"
+#include "engine/serialization/message_pack.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/cards/skill_master.h"
 #include "game/masters/challenges/quest_masters.h"
+#include "game/masters/live/option_preset_masters.h"
+#include "shared/objects/chart_data.h"
 #include "shared/services/quest_service.h"
 #include "shared/services/user_service.h"
 #include "tests/devserver/server_fixtures.h"
@@ -28,7 +34,7 @@ class QuestTest : public HandlerTest {
     const std::int64_t playId = ResultOf(Quests().StartAsync(11, false));
     const auto report = New<LiveFinishRequest>();
     report->PlayIdx = playId;
-    report->ScoreData = {.Hp = 100, .Score = 0, .MaxCombo = combo, .PerfectCount = 50, .MissCount = 50};
+    report->ScoreData = {.Hp = 0, .Score = 0, .MaxCombo = combo, .PerfectCount = 50, .MissCount = 50};
     const auto result = ResultOf(Quests().FinishAsync(report, 0, 0));
     return result->Rewards.Sum([](const auto& reward) { return reward->Num; });
   }
@@ -78,7 +84,7 @@ TEST_F(QuestTest, AScoreBeyondWhatTheBlocksDeckCanReachIsRefused) {
     const auto map = QuestBlockMaster::Get(blockId)->Map();
     const auto report = New<LiveFinishRequest>();
     report->PlayIdx = ResultOf(Quests().StartAsync(blockId, false));
-    report->ScoreData = {.Hp = 100, .Score = score, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    report->ScoreData = {.Hp = 0, .Score = score, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
     return Quests().FinishAsync(report, map->HasReset() ? 21 : 0, map->HasReset() ? deckId : 0);
   };
   const auto coins = [&] { return _phone->User()->Stocks().GetValueOrDefault(4); };
@@ -91,6 +97,65 @@ TEST_F(QuestTest, AScoreBeyondWhatTheBlocksDeckCanReachIsRefused) {
   EXPECT_EQ(coins(), before);
   EXPECT_EQ(ResultOf(finish(11, 45'000, 0))->Rewards.Count(), 1) << "within the block's deck's reach";
   EXPECT_EQ(coins(), before + 10);
+}
+
+// The life left and the counts of poor judgements are held to the chart: the life to what the judgements take of it
+// and what the deck's skills can give back, the counts to a report that judged the notes of the block's section.
+TEST_F(QuestTest, ALifeOrACountIsHeldToTheJudgementsTheHealsAndTheNotesOfTheChart) {
+  // Chart 21 as fifty slides of two points, one every half second from 1 s to 50.5 s: no note asks for a touch.
+  const auto chart = New<ChartData>();
+  for (int i = 0; i < 100; ++i) {
+    const auto slide = chart->NoteDataList.Add(New<NoteData>());
+    slide->Type = NoteType::Slide;
+    slide->Time = 1 + i * 0.5f;
+    slide->LaneId = 3;
+    if (i % 2 == 0) slide->NextId = i + 1;
+  }
+  WriteFileAtomically(_folder + "/download/" + ChartData::GetPath(21), MessagePack::Serialize(chart));
+  QuestMapMaster::Table().LoadJson(R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01",
+    "MaxPlayableCount": 99}])");
+  QuestBlockMaster::Table().LoadJson(R"([
+    {"Id": 11, "MapPrimaryKey": 1, "Order": 1, "ChartId": 21, "ConditionType": "Hp", "ConditionValue": 1500,
+     "FirstRewardsPrimaryKey": [2], "LoopRewardsPrimaryKey": [2], "AssistOptionPrimaryKey": 1},
+    {"Id": 12, "MapPrimaryKey": 1, "Order": 1, "ChartId": 21, "ConditionType": "Hp", "ConditionValue": 1500,
+     "FirstRewardsPrimaryKey": [2], "LoopRewardsPrimaryKey": [2], "AssistOptionPrimaryKey": 1, "DeckId": 7},
+    {"Id": 13, "MapPrimaryKey": 1, "Order": 1, "ChartId": 21, "ConditionType": "MissCount", "ConditionValue": 10,
+     "FirstRewardsPrimaryKey": [2], "LoopRewardsPrimaryKey": [2], "AssistOptionPrimaryKey": 1},
+    {"Id": 14, "MapPrimaryKey": 1, "Order": 1, "ChartId": 21, "ConditionType": "MissCount", "ConditionValue": 10,
+     "FirstRewardsPrimaryKey": [2], "LoopRewardsPrimaryKey": [2], "AssistOptionPrimaryKey": 2}])");
+  AssistOptionPresetMaster::Table().LoadJson(R"([{"Id": 1, "StatusCode": 0}, {"Id": 2, "StatusCode": 2}])");
+  // Block 12's deck holds a card whose skill gives back up to 100.
+  QuestDeckMaster::Table().LoadJson(R"([{"Id": 7, "Order": 1, "CardPrimaryKey": 114}])");
+  SkillMaster::Table().LoadJson(R"([{"Id": 5, "MinRecoveryValue": 60, "MaxRecoveryValue": 100}])");
+  CardMaster::Get(114)->SkillParameterPrimaryKey = 5;
+
+  const auto finish = [&](int blockId, ScoreData score) {
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(Quests().StartAsync(blockId, false));
+    report->ScoreData = score;
+    const auto result = Quests().FinishAsync(report, 0, 0);
+    if (StatusOf(result) != RpcStatus::Ok) return std::string("refused");
+    return ResultOf(result)->Rewards.Any() ? std::string("cleared") : std::string("failed");
+  };
+  const struct {
+    int Block, Perfect, Miss, Hp;
+    std::string Outcome;
+  } cases[] = {
+      {11, 100, 0, 2000, "cleared"}, {11, 95, 5, 1600, "cleared"},
+      {11, 90, 10, 1200, "failed"},  {11, 90, 10, 2000, "refused"},  // ten misses take 800
+      {11, 20, 0, 2000, "failed"},                                   // eighty notes left out
+      {12, 90, 10, 1700, "cleared"},                                 // five skills give back up to 500
+      {12, 90, 10, 1701, "refused"}, {11, 0, 100, 1, "refused"},     // a life that ran out stays at none
+      {11, 0, 100, 0, "failed"},     {13, 95, 5, 1600, "cleared"},
+      {13, 95, 0, 2000, "cleared"},  // the last notes may go unjudged when the song ends
+      {13, 94, 0, 2000, "failed"},   {13, 20, 0, 2000, "failed"},
+      {14, 0, 0, 2000, "cleared"},  // the slider plays every note for the player
+  };
+  for (const auto& [block, perfect, miss, hp, outcome] : cases) {
+    const ScoreData score{.Hp = hp, .MaxCombo = perfect, .PerfectCount = perfect, .MissCount = miss};
+    EXPECT_EQ(finish(block, score), outcome)
+        << block << ": " << perfect << " perfect, " << miss << " missed, life " << hp;
+  }
 }
 
 }  // namespace
