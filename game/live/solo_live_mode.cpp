@@ -7,6 +7,7 @@
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
+#include "game/live/finish_again.h"
 #include "game/live/live_start_info.h"
 #include "shared/services/call_bases.h"
 #include "shared/services/live_finish.h"
@@ -42,39 +43,28 @@ bool SoloLiveMode::CanBeRight(const LiveStartResponse& answer) {
   return true;
 }
 
+std::int64_t SoloLiveMode::PlayIdxIfRight(const Ref<LiveStartResponse>& answer) {
+  return answer && CanBeRight(*answer) ? answer->PlayIdx : 0;
+}
+
 Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
   return FinishSoloAsync(std::move(info), std::move(request));
 }
 
-namespace {
-
-/// The play index that the server gave the live's start, asked again with the start's token, which the server answers
-/// from its record with nothing spent again; none without a token, or when the answer cannot be had or be right.
-Task<std::optional<std::int64_t>> GivenPlayIdxAsync(Ref<LiveStartInfo> info) {
-  if (info->AnsweredStart.Token.empty()) co_return std::nullopt;
-  const auto service =
-      WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->AnsweredStart.Token}});
-  const auto answer = co_await service.StartSoloLiveAsync(info).Settled();
-  if (!answer.IsSucceeded() || !answer.Result() || !SoloLiveMode::CanBeRight(*answer.Result())) co_return std::nullopt;
-  co_return answer.Result()->PlayIdx;
-}
-
-}  // namespace
-
 // A finish that the server refuses as of no live open may carry a play index that the start's answer had spoilt into
-// another that reads as right: the live was played, and what its start spent would be lost. The index that the server
-// gave is asked again; with another, the finish is the live's own. Else the refusal stands, put to the player as every
-// refusal is by the finish sent again, which the server refuses as before.
+// another that reads as right; the start asked again with its token gives the index of the server's record.
 Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request,
                                                     Ref<EventMaster> event) {
   const auto service = ApiClient::Create<ILiveService>();
-  const auto finished = co_await service.FinishAsync.Handling(TermEnded, ApiStatusCode::LiveAlreadyEnded)(request);
-  if (finished.Is(ApiStatusCode::LiveAlreadyEnded)) {
-    if (const auto given = co_await GivenPlayIdxAsync(info)) request->PlayIdx = *given;
-    co_return co_await UnlessEventEndedAsync(service.FinishAsync.Handling(TermEnded)(request), event);
-  }
-  if (finished.IsRefused()) co_await LeaveEndedEventAsync(event);
-  co_return *finished;
+  return FinishOrAgainAsync<Ref<LiveResult>>(
+      request, ApiStatusCode::LiveAlreadyEnded,
+      [service, request](auto... codes) { return service.FinishAsync.Handling(TermEnded, codes...)(request); },
+      [info] {
+        return AskStartAgainAsync<ILiveService>(
+            info->AnsweredStart.Token, [info](const ILiveService& lives) { return lives.StartSoloLiveAsync(info); },
+            [](const Ref<LiveStartResponse>& answer) { return PlayIdxIfRight(answer); });
+      },
+      std::move(event));
 }
 
 }  // namespace Game

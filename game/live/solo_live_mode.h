@@ -21,6 +21,8 @@ class SoloLiveMode : public LiveMode {
   static bool CanBeRight(const Shared::LiveStartResponse& answer);
   /// The same for a play index that a start answers alone: one that a server counting its plays can have given.
   static bool CanBeRight(std::int64_t playId);
+  /// The play index of a start's answer that can be right, else 0.
+  static std::int64_t PlayIdxIfRight(const Ref<Shared::LiveStartResponse>& answer);
 
  protected:
   /// The finish of a live that `StartAsync` started, for an event's live that ends with the event when given.

@@ -3,6 +3,7 @@
 #include "game/app/api_client.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/term_filter.h"
+#include "game/live/finish_again.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/text/challenges_championship_texts.h"
@@ -59,18 +60,17 @@ Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
 /// the player as every refusal is.
 Task<Ref<LiveResult>> ChampionshipLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
   const auto championships = ApiClient::Create<IChampionshipService>();
-  const auto finished = co_await championships.FinishAsync.Handling(TermEnded, ApiStatusCode::BadRequest)(request);
-  if (finished.Is(ApiStatusCode::BadRequest)) {
-    if (!_answeredStart.Token.empty()) {
-      const auto service =
-          WithHeaders(ApiClient::Create<IChampionshipService>(), {{HeaderKeys::RequestToken, _answeredStart.Token}});
-      const auto given = co_await service.StartAsync(ChampionshipInfo()->Id).Settled();
-      if (given.IsSucceeded() && CanBeRight(given.Result().first)) request->PlayIdx = given.Result().first;
-    }
-    co_await UnlessEventEndedAsync(championships.FinishAsync.Handling(TermEnded)(request));
-  } else if (finished.IsRefused()) {
-    co_await LeaveEndedEventAsync();
-  }
+  const int championshipId = ChampionshipInfo()->Id;
+  co_await FinishOrAgainAsync<void>(
+      request, ApiStatusCode::BadRequest,
+      [championships, request](auto... codes) {
+        return championships.FinishAsync.Handling(TermEnded, codes...)(request);
+      },
+      [token = _answeredStart.Token, championshipId] {
+        return AskStartAgainAsync<IChampionshipService>(
+            token, [championshipId](const IChampionshipService& service) { return service.StartAsync(championshipId); },
+            [](const auto& answer) { return answer.first; });
+      });
   const auto result = New<LiveResult>();
   result->Cards = Cards(*info);
   co_return result;

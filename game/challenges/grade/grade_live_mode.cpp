@@ -9,6 +9,7 @@
 #include "game/app/term_filter.h"
 #include "game/challenges/grade/grade_data.h"
 #include "game/challenges/grade/grade_live_result_detail_popup.h"
+#include "game/live/finish_again.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
@@ -88,18 +89,13 @@ class GradeLiveMode : public SoloLiveMode {
     co_return playId;
   }
 
-  /// The play id that the server gave the chart's start, asked again with its token and its request; none without
-  /// them, or when the answer cannot be had or be right.
+  /// The play id that the server gave the chart's start, asked again with its token and its request; none when it
+  /// is the run's id before.
   static Task<std::optional<std::int64_t>> GivenPlayIdAsync(const LiveStartInfo& info) {
-    if (info.AnsweredStart.Token.empty()) co_return std::nullopt;
-    const auto request = MessagePack::Deserialize<Ref<GradeStartRequest>>(ToBytes(info.AnsweredStart.Request));
-    const auto service =
-        WithHeaders(ApiClient::Create<IGradeService>(), {{HeaderKeys::RequestToken, info.AnsweredStart.Token}});
-    const auto answer = co_await service.StartAsync(request).Settled();
-    if (!answer.IsSucceeded() || !CanBeRight(answer.Result()) || answer.Result() == request->PlayId) {
-      co_return std::nullopt;
-    }
-    co_return answer.Result();
+    const auto request = RequestOf<GradeStartRequest>(info.AnsweredStart);
+    return AskStartAgainAsync<IGradeService>(
+        info.AnsweredStart.Token, [request](const IGradeService& grades) { return grades.StartAsync(request); },
+        [before = request ? request->PlayId : 0](std::int64_t playId) { return playId == before ? 0 : playId; });
   }
 
   void OnPlayStarted(const LiveStartInfo&, const Ref<LiveModel>& model) const override {
@@ -118,15 +114,11 @@ class GradeLiveMode : public SoloLiveMode {
     Ref<ClearInfo> record = Player::Songs().FindClearInfo(info->ChartIds().First());
     if (request->ScoreData.Hp > 0) {
       const auto grades = ApiClient::Create<IGradeService>();
-      const auto finished = co_await grades.FinishAsync.Handling(TermEnded, ApiStatusCode::BadRequest)(request);
-      if (finished.Is(ApiStatusCode::BadRequest)) {
-        if (const auto given = co_await GivenPlayIdAsync(*info))
-          request->PlayIdx = GradeData::Current()->PlayId = *given;
-        record = co_await UnlessEventEndedAsync(grades.FinishAsync.Handling(TermEnded)(request));
-      } else {
-        if (finished.IsRefused()) co_await LeaveEndedEventAsync();
-        record = *finished;
-      }
+      record = co_await FinishOrAgainAsync<Ref<ClearInfo>>(
+          request, ApiStatusCode::BadRequest,
+          [grades, request](auto... codes) { return grades.FinishAsync.Handling(TermEnded, codes...)(request); },
+          [info] { return GivenPlayIdAsync(*info); });
+      GradeData::Current()->PlayId = request->PlayIdx;
     }
     co_return ChartResult(*info, Cards(*info), record);
   }
