@@ -380,10 +380,12 @@ HANDLE(IEventRaidService, GetRankingAsync, int bossId, int number) {
 
 /// The boss's state: its number, HP left and the player's damage.
 CONTROL_COMMAND(RaidBoss,
-                "raid-boss BOSS [POINTS] (with POINTS, the last signed-in player's points on that boss, "
-                "its steps up to them taken as paid)") {
+                "raid-boss BOSS [POINTS|dealt] (with POINTS, the last signed-in player's points on that boss, "
+                "its steps up to them taken as paid; with dealt, only the damage that the player has dealt it)") {
   const auto boss = RaidBossMaster::Get(ParseInt(arguments[0]));
   const auto fights = call.LastSignedIn().Get<RaidFights>();
+  if (arguments.ElementAtOrDefault(1) == "dealt")
+    return std::to_string(fights->Dealt.GetValueOrDefault(boss->AggregationPrimaryKey));
   if (arguments.Count() > 1) fights->LocalPoints.Set(boss->AggregationPrimaryKey, ParseInt(arguments[1]));
   const auto info = InfoOf(*boss, TotalDamage(*boss, *fights, call.Now()));
   return Format("number {0} hp {1} dealt {2} points {3}", info->Number, info->Hp,
