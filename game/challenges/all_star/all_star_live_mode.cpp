@@ -9,6 +9,7 @@
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
+#include "game/live/finish_again.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/skills/passive_skill_data.h"
@@ -56,10 +57,11 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> AskStartAsync(IEventRaidServ
 /// The raid all-star start, which takes the challenge. An answer spoilt on the way may come after the challenge was
 /// taken, so once the player has been told, it is asked again with the same request token: the server answers a
 /// token from its record and takes the challenge once. One that never came whole keeps its token with the deck, for
-/// the same start tapped again.
+/// the same start tapped again; one that was read leaves it with the live, for a finish refused under a play index
+/// spoilt on the way.
 Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<LiveStartRaidAllStarInfo> deck,
-                                                                          int chartId) {
-  const auto request = deck->ToRequest(chartId);
+                                                                          Ref<LiveStartInfo> info) {
+  const auto request = deck->ToRequest(info->ChartIds().First());
   const std::string body(AsText(MessagePack::Serialize(request)));
   const auto service = WithHeaders(ApiClient::Create<IEventRaidService>(),
                                    {{HeaderKeys::RequestToken, deck->UnreadStart.TokenFor(body)}});
@@ -70,7 +72,10 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<Li
     if (!failure || !failure->Is(RpcStatus::DataLoss)) break;
     started = co_await ask().Settled();
   }
-  if (started.IsSucceeded()) deck->UnreadStart.Read();
+  if (started.IsSucceeded()) {
+    info->AnsweredStart = deck->UnreadStart;
+    deck->UnreadStart.Read();
+  }
   co_return started.Result();
 }
 
@@ -92,14 +97,28 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
 
   /// Takes the challenge; the stocks that it spent are the player's from then on.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
-    const auto answer = co_await UnlessEventEndedAsync(StartRaidAllStarAsync(_raid, info->ChartIds().First()));
+    const auto answer = co_await UnlessEventEndedAsync(StartRaidAllStarAsync(_raid, info));
     Player::UpdateStocks(answer->AffectedStocks);
     co_return answer->PlayIdx;
   }
 
+  /// A finish refused as of no live open may carry a play index that the start's answer had spoilt into another that
+  /// reads as right: the boss's damage and the challenge that the start took would be lost. The start asked again with
+  /// its token gives the index of the server's record.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
-    const auto answer = co_await UnlessEventEndedAsync(
-        ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Handling(TermEnded)(request));
+    const auto raids = ApiClient::Create<IEventRaidService>();
+    const auto answer = co_await FinishOrAgainAsync<Ref<RaidAllStarLiveResult>>(
+        request, ApiStatusCode::LiveAlreadyEnded,
+        [raids, request](auto... codes) {
+          return raids.FinishRaidAllStarLiveAsync.Handling(TermEnded, codes...)(request);
+        },
+        [info] {
+          const auto start = RequestOf<RaidAllStarSoloLiveStartRequest>(info->AnsweredStart);
+          return AskStartAgainAsync<IEventRaidService>(
+              info->AnsweredStart.Token,
+              [start](const IEventRaidService& service) { return service.StartRaidAllStarSoloLiveAsync(start); },
+              [](const Ref<LiveStartResponse>& answer) { return PlayIdxIfRight(answer); });
+        });
     const auto result = ChartResult(*info, _raid->ValidCards(), answer->ClearInfo, answer->Inventory);
     result->EventData = answer->EventData;
     co_return result;
