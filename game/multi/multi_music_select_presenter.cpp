@@ -187,6 +187,8 @@ void MultiMusicSelectPresenter::HandOver(const MultiLiveHubReceiver::DifficultyS
   const auto& [musicInfos, finishTime, candidates] = start;
   PopupRoot::DestroyAllPopups();
   _musicSelectWindow->HideWaitMessage();
+  // A preview that still waits for its song's key would ask again once its notice is cleared, over the next scene.
+  _musicSelectModule->StopPreview();
   // The song list and its panels stand over the next scene as it opens: they go at once, not to lie over the
   // roulette's seats while the scene changes.
   _musicSelectModule->GetGameObject()->SetActive(false);

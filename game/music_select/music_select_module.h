@@ -56,6 +56,8 @@ class MusicSelectModule : public MusicPickerBase {
   /// The selected chart if it is shown, else the first that is; empty for an empty list.
   Ref<ChartModel> GetSelectedFilteredModel() const;
   void StopScroll();
+  /// Ends the preview that waits for its song, for a screen that goes on without the list.
+  void StopPreview() { _previewCanceller.Cancel(); }
   Task<> ShowDetailPopupAsync(Ref<MusicMaster> music);
   /// Selects the song's listed chart, at the selected chart's difficulty when it has one; a song not listed is left.
   void SelectMusic(int musicId);

@@ -32,12 +32,16 @@ std::string MusicMaster::GetAuthors(std::string_view separator) const {
 
 Task<uint64_t> MusicMaster::ShareKeyRequestAsync(std::function<Task<uint64_t>()> request,
                                                  CancellationToken token) const {
-  // Whoever waited for a request that failed got its failure, and the next caller starts afresh.
-  if (!_keyRequest || _keyRequest->Failure()) _keyRequest = request();
-  const Task<uint64_t> shared = *_keyRequest;
-  const uint64_t key = co_await shared;
-  token.ThrowIfCancellationRequested();
-  co_return key;
+  // Whoever waited for a request that failed got its failure, and the next caller starts afresh. A request ends as
+  // cancelled when the flow that began it goes, or when the notice of its failure is cleared away with that flow's
+  // screen: a caller that is still here asks once more, rather than meet another's leaving as its own.
+  for (bool isAgain = false;; isAgain = true) {
+    if (!_keyRequest || _keyRequest->Failure()) _keyRequest = request();
+    const Task<uint64_t> shared = co_await Task<uint64_t>(*_keyRequest).Settled();
+    token.ThrowIfCancellationRequested();
+    if (shared.IsCanceled() && !isAgain && !CurrentLifetime().IsCancellationRequested()) continue;
+    co_return shared.Result();
+  }
 }
 
 std::string MusicMaster::GetJacketPath(bool forceShow) const {

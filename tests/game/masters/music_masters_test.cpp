@@ -69,6 +69,27 @@ TEST_F(MusicMasters, CallersShareOneKeyRequestAndAFailedOneIsMadeAgain) {
   EXPECT_EQ(requests.Count(), 2);
 }
 
+TEST_F(MusicMasters, AKeyRequestCancelledUnderItsCallerIsAskedOnceMore) {
+  Array<TaskCompletionSource<uint64_t>> requests;
+  const auto request = [&] { return requests.Add({}).GetTask(); };
+
+  // The screen that began the request went, and a caller that is still here gets its key all the same.
+  const auto music = New<MusicMaster>();
+  const auto waiting = music->ShareKeyRequestAsync(request);
+  requests[0].TrySetCanceled();
+  ASSERT_EQ(requests.Count(), 2);
+  requests[1].TrySetResult(7u);
+  EXPECT_EQ(waiting.Result(), 7u);
+
+  // Once only: a request cancelled again is the caller's cancellation.
+  const auto other = New<MusicMaster>();
+  const auto again = other->ShareKeyRequestAsync(request);
+  requests[2].TrySetCanceled();
+  requests[3].TrySetCanceled();
+  EXPECT_TRUE(again.IsCanceled());
+  EXPECT_EQ(requests.Count(), 4);
+}
+
 TEST_F(MusicMasters, AMedleyTakesSectionsByPlaceUnlessItIsAHiddenMix) {
   Fill<MusicMaster>("Id", "[2], [3]");
   Fill<MusicMixMaster>("Music Section StartTime",
