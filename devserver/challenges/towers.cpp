@@ -79,9 +79,17 @@ HANDLE(ITowerService, GetHighScoresAsync, int towerId) {
   return call.Me().Get<Towers>()->HighScores.GetValueOrDefault(towerId);
 }
 
+/// The deck as it can be played now: a slot whose card the player no longer has, or that the tower has stopped
+/// admitting since the deck was stored, is answered empty, so that the deck select shows the deck that a start takes;
+/// a deck left with no card at all is answered as none, which the deck select fills with its recommendation.
 HANDLE(ITowerService, GetDeckContentAsync, int towerId) {
-  TowerInTerm(call, towerId);
-  return call.Me().Get<Towers>()->Decks.GetValueOrDefault(towerId);
+  const auto tower = TowerInTerm(call, towerId);
+  const auto user = call.Me().User();
+  const Array<int> playable = call.Me().Get<Towers>()->Decks.GetValueOrDefault(towerId).Select([&](int cardId) {
+    const auto card = CardMaster::GetOrDefault(cardId);
+    return card && user->Cards().ContainsKey(cardId) && tower->IsAvailable(card) ? cardId : 0;
+  });
+  return playable.Any([](int cardId) { return cardId != 0; }) ? playable : Array<int>();
 }
 
 /// An empty list forgets the deck, so that the recommendation stands for it again.
@@ -108,11 +116,7 @@ HANDLE(ITowerService, StartAsync, Ref<TowerStartRequest> request) {
   const auto chart = ChartMaster::GetOrDefault(request->ChartId);
   Require(chart && chart->IsValid() && stage->MusicsPrimaryKey.Contains(chart->MusicPrimaryKey));
   Require(request->CardIds.Count() == TowerStartRequest::CardCount && request->CardIds.Any([](int id) { return id; }));
-  // A card that the tower has stopped admitting since the deck was stored still plays; one that is not the player's
-  // own, or stands twice, does not.
-  const auto user = call.Me().User();
-  Set<int> seen;
-  Require(request->CardIds.All([&](int id) { return id == 0 || (user->Cards().ContainsKey(id) && seen.Add(id)); }));
+  RequireDeck(call.Me(), tower, request->CardIds);
   const auto play = New<TowerPlay>();
   play->PlayIdx = ++towers->LastPlayIdx;
   play->Request = request;

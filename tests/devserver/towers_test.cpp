@@ -1,3 +1,4 @@
+#include "game/masters/cards/card_master.h"
 #include "game/masters/challenges/tower_master.h"
 #include "shared/services/tower_service.h"
 #include "shared/services/user_response.h"
@@ -126,6 +127,28 @@ TEST_F(TowerLiveTest, ANewStartGivesUpTheOpenFloor) {
   const std::int64_t second = ResultOf(Towers().StartAsync(Request(1)));
   EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(first, 150))), Refused);
   ResultOf(Towers().FinishAsync(Report(second, 150)));
+}
+
+// The tower admits its cards at the start too: a deck stored before the tower stopped admitting a card comes back
+// without it (and without any card, as none, for the recommendation to fill), and a start that names it is refused.
+TEST_F(TowerLiveTest, AStartPlaysOnlyCardsThatTheTowerAdmitsNow) {
+  auto deck = Request(1)->CardIds;
+  const int other = _phone->User()->Cards().Keys()[1];
+  deck[5] = other;
+  ResultOf(Towers().ModifyDeckContentAsync(1, deck));
+  // The tower now admits only the second card's character, and then no attribute of either.
+  ASSERT_NE(CardMaster::Get(other)->CharacterPrimaryKey, CardMaster::Get(_card)->CharacterPrimaryKey);
+  TowerMaster::Table().LoadJson(Format(R"([{{"Id": 1, "AvailableCharacterIds": [{0}], "StartDate": "2001-01-01",
+                                            "EndDate": "2999-01-01"}}])",
+                                       CardMaster::Get(other)->CharacterPrimaryKey));
+  auto kept = Array<int>::Repeat(0, TowerStartRequest::CardCount);
+  kept[5] = other;
+  EXPECT_EQ(ResultOf(Towers().GetDeckContentAsync(1)), kept);
+  TowerMaster::Table().LoadJson(R"([{"Id": 1, "AvailableAttributeIds": [9], "StartDate": "2001-01-01",
+                                     "EndDate": "2999-01-01"}])");
+  EXPECT_TRUE(ResultOf(Towers().GetDeckContentAsync(1)).IsEmpty());
+  EXPECT_EQ(StatusOf(Towers().StartAsync(Request(1))), Refused);
+  EXPECT_EQ(ResultOf(Towers().GetStatusAsync())[1], 0);
 }
 
 }  // namespace
