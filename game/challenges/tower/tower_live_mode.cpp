@@ -1,15 +1,20 @@
 #include "game/challenges/tower/tower_live_mode.h"
 
+#include <functional>
+
+#include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/all_star_live_mode.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
 #include "game/challenges/all_star/tower_cutin_manager.h"
+#include "game/live/finish_again.h"
 #include "game/live/live_model.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/masters/challenges/tower_master.h"
+#include "shared/services/api_status_code.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/tower_service.h"
@@ -44,17 +49,35 @@ class TowerLiveMode : public AllStarDeckLiveMode {
   }
 
   /// The server's answer is the play's id itself; the tower spends nothing of the player's. An id that cannot be right
-  /// is refused before the floor plays, since its finish would be refused after it.
+  /// is refused before the floor plays, since its finish would be refused after it. The start keeps its token, which
+  /// the server answers from its record: the same start tapped again, and the finish of a floor whose id came spoilt
+  /// into another that reads as right, are answered with the floor's own.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
-    const std::int64_t playId = co_await UnlessEventEndedAsync(
-        ApiClient::Create<ITowerService>().StartAsync.Handling(TermEnded)(_floor->ToRequest(info->ChartIds().First())));
+    const auto request = _floor->ToRequest(info->ChartIds().First());
+    const std::string body(AsText(MessagePack::Serialize(request)));
+    const auto towers =
+        WithHeaders(ApiClient::Create<ITowerService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(body)}});
+    const std::int64_t playId = co_await UnlessEventEndedAsync(towers.StartAsync.Handling(TermEnded)(request));
     if (!CanBeRight(playId)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a tower floor's play id");
+    info->AnsweredStart = info->UnreadStart;
+    info->UnreadStart.Read();
     co_return playId;
   }
 
+  /// A finish that the server refuses may carry a play id that the start's answer had spoilt into another that reads
+  /// as right: it goes again with the id that the start asked again is answered with, so the floor counts. With the
+  /// same id the refusal stands, put to the player as every refusal is.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
-    const auto [inventory, record] =
-        co_await UnlessEventEndedAsync(ApiClient::Create<ITowerService>().FinishAsync.Handling(TermEnded)(request));
+    const auto towers = ApiClient::Create<ITowerService>();
+    const auto [inventory, record] = co_await FinishOrAgainAsync<std::pair<Ref<Inventory>, Ref<ClearInfo>>>(
+        request, ApiStatusCode::BadRequest,
+        [towers, request](auto... codes) { return towers.FinishAsync.Handling(TermEnded, codes...)(request); },
+        [info] {
+          const auto start = RequestOf<TowerStartRequest>(info->AnsweredStart);
+          return AskStartAgainAsync<ITowerService>(
+              info->AnsweredStart.Token, [start](const ITowerService& floors) { return floors.StartAsync(start); },
+              std::identity());
+        });
     co_return ChartResult(*info, _floor->ValidCards(), record, inventory);
   }
 
