@@ -1,11 +1,14 @@
 #include "game/challenges/quest/quest_live_mode.h"
 
+#include <functional>
+
 #include "game/app/api_client.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/quest/quest_live_presenter.h"
 #include "game/home/announcements/music_unlock_animation_module.h"
+#include "game/live/finish_again.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/pause/pause_manager.h"
@@ -68,10 +71,14 @@ class QuestLiveMode : public SoloLiveMode {
     co_return true;
   }
 
-  /// A start refused for the block's term sends the player home, or to the title once a map's plays have reset.
-  Task<std::int64_t> StartAsync(Ref<LiveStartInfo>) const override {
-    const auto started = co_await ApiClient::Create<IQuestService>().StartAsync.Handling(ApiStatusCode::TermsNotValid)(
-        _block->Id, IsQuestAfterRecovery());
+  /// A start refused for the block's term sends the player home, or to the title once a map's plays have reset. The
+  /// start keeps its token, which the server answers from its record: the same start tapped again, and the finish of a
+  /// block whose id came spoilt into another that reads as right, are answered with the block's own play.
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
+    const auto quests = WithHeaders(ApiClient::Create<IQuestService>(),
+                                    {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(StartRequest())}});
+    const auto started =
+        co_await quests.StartAsync.Handling(ApiStatusCode::TermsNotValid)(_block->Id, IsQuestAfterRecovery());
     if (started.IsRefused()) {
       if (_songChosen) {
         co_await ShowMessageAsync("プレイ期間がリセットされました");
@@ -84,6 +91,8 @@ class QuestLiveMode : public SoloLiveMode {
     }
     // An id that cannot be right would only have the block's finish refused after its live.
     if (!CanBeRight(*started)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a quest block's play id");
+    info->AnsweredStart = info->UnreadStart;
+    info->UnreadStart.Read();
     co_return *started;
   }
 
@@ -109,11 +118,21 @@ class QuestLiveMode : public SoloLiveMode {
     co_return true;
   }
 
+  /// A finish that the server refuses may carry a play id that the start's answer had spoilt into another that reads
+  /// as right: it goes again with the id that the start asked again is answered with, so the block counts. With the
+  /// same id the refusal stands, put to the player as every refusal is.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     const int chartId = HasQuestDeck() ? 0 : info->ChartIds().First();
     const int deckId = HasQuestDeck() ? 0 : info->DeckId;
-    const auto result = co_await UnlessEventEndedAsync(
-        ApiClient::Create<IQuestService>().FinishAsync.Handling(TermEnded)(request, chartId, deckId));
+    const auto quests = ApiClient::Create<IQuestService>();
+    const auto result = co_await FinishOrAgainAsync<Ref<LiveResult>>(
+        request, ApiStatusCode::BadRequest,
+        [=](auto... codes) { return quests.FinishAsync.Handling(TermEnded, codes...)(request, chartId, deckId); },
+        [info, blockId = _block->Id, afterRecovery = _afterRecovery] {
+          return AskStartAgainAsync<IQuestService>(
+              info->AnsweredStart.Token,
+              [=](const IQuestService& blocks) { return blocks.StartAsync(blockId, afterRecovery); }, std::identity());
+        });
     result->Cards = HasQuestDeck() ? _block->GetCards() : Cards(*info);
     co_return result;
   }
@@ -139,6 +158,9 @@ class QuestLiveMode : public SoloLiveMode {
   }
 
  private:
+  /// What the start asks for, by which its token is kept for the same start tapped again.
+  std::string StartRequest() const { return Format("{0} {1}", _block->Id, _afterRecovery); }
+
   Ref<Game::QuestBlockMaster> _block;
   bool _afterRecovery;
   bool _songChosen;
