@@ -60,8 +60,14 @@ std::string SetlistLines(const DJSimulatorSetlistMaster& setlist) {
 Task<> ReportOpenRunAsync(Ref<DJSimulatorSaveData> record) {
   if (record->PlayId <= 0 || record->PlayMusicIds().IsEmpty()) co_return;
   // A run that the server has closed already, or never knew, is dropped: reporting it again would refuse every start.
-  const auto report = co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(
-      ApiStatusCode::LiveAlreadyEnded, ApiStatusCode::BadRequest)(record->PlayId, record->PlayMusicIds());
+  // One refused under a play id that the start's answer had spoilt goes again with the server's own.
+  const auto send = [record] {
+    return ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(
+        ApiStatusCode::LiveAlreadyEnded, ApiStatusCode::BadRequest)(record->PlayId, record->PlayMusicIds());
+  };
+  auto report = co_await send();
+  if (report.Is(ApiStatusCode::LiveAlreadyEnded) && co_await TakeGivenDJSimulatorPlayIdAsync(record))
+    report = co_await send();
   if (report.IsRefused()) {
     Log::Info(Format("dj simulator: the open run {0} was refused, {1}", record->PlayId, ToString(report.Refusal())));
   }

@@ -1,10 +1,13 @@
 #include "game/dj_simulator/dj_simulator_live_mode.h"
 
+#include "engine/core/log.h"
 #include "game/app/api_client.h"
 #include "game/app/links/routes/club.h"
+#include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/dj_simulator_save_data.h"
+#include "game/live/finish_again.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
 #include "game/live/solo_live_mode.h"
@@ -12,6 +15,7 @@
 #include "game/masters/club/dj_simulator_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
+#include "shared/services/call_bases.h"
 #include "shared/services/live_service.h"
 
 namespace Game {
@@ -25,18 +29,31 @@ class DJSimulatorLiveMode : public SoloLiveMode {
 
   /// The server takes the voltage as the run opens, and gives it back to a run that ends without rewards. The device
   /// keeps the run until its finish is reported, so that a run left open is reported before the next one starts. A
-  /// start whose answer cannot be right keeps nothing: the server gives back what it took at the next start.
+  /// start whose answer cannot be right keeps nothing: the server gives back what it took at the next start. The run
+  /// keeps its start's token, which the server answers from its record, for a finish refused under a play id spoilt
+  /// on the way.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
-    const auto answer = co_await ApiClient::Create<ILiveService>().StartDJSimulatorAsync(
-        info->VoltageUseCount, info->DeckId, _setlist ? _setlist->Id : 0);
+    const auto start = New<DJSimulatorStart>();
+    start->VoltageUseCount = info->VoltageUseCount;
+    start->DeckId = info->DeckId;
+    start->SetlistId = _setlist ? _setlist->Id : 0;
+    start->Token = CommonFilter::NewRequestToken();
+    const auto lives = WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, start->Token}});
+    const auto answer = co_await AskAsync(lives, *start);
     if (!CanBeRight(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a DJ simulator run's start");
     const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
     record->PlayId = answer->PlayIdx;
     record->IsRehearsal = info->VoltageUseCount == 0;
+    record->Start = start;
     record->Save();
     Player::UpdateStocks(answer->AffectedStocks);
     Player::UpdateStamina(answer);
     co_return answer->PlayIdx;
+  }
+
+  /// The start's call, with whatever token `lives` carries.
+  static Task<Ref<LiveStartResponse>> AskAsync(const ILiveService& lives, const DJSimulatorStart& start) {
+    return lives.StartDJSimulatorAsync(start.VoltageUseCount, start.DeckId, start.SetlistId);
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {
@@ -58,6 +75,19 @@ class DJSimulatorLiveMode : public SoloLiveMode {
 };
 
 }  // namespace
+
+Task<bool> TakeGivenDJSimulatorPlayIdAsync(Ref<DJSimulatorSaveData> record) {
+  const Ref<DJSimulatorStart> start = record->Start;
+  if (!start) co_return false;
+  const std::optional<std::int64_t> given = co_await AskStartAgainAsync<ILiveService>(
+      start->Token, [start](const ILiveService& lives) { return DJSimulatorLiveMode::AskAsync(lives, *start); },
+      [](const Ref<LiveStartResponse>& answer) { return SoloLiveMode::PlayIdxIfRight(answer); });
+  if (!given || *given == record->PlayId) co_return false;
+  Log::Info(Format("dj simulator: the run's play id {0} came spoilt; the server gave {1}", record->PlayId, *given));
+  record->PlayId = *given;
+  record->Save();
+  co_return true;
+}
 
 Ref<LiveMode> LiveModes::DJSimulator(Ref<DJSimulatorSetlistMaster> setlist) {
   return New<DJSimulatorLiveMode>(std::move(setlist));

@@ -177,10 +177,15 @@ Task<> DJSimulatorPresenter::FinishAsync(bool isEnded) {
 
 Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
+  const auto lives = ApiClient::Create<ILiveService>();
   if (!_soundManager->RewardAvailable()) {
-    // Refused as a replay, the report had reached the server before its answer was lost.
-    co_await ApiClient::Create<ILiveService>().SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(
-        record->PlayId, record->PlayMusicIds());
+    // Refused as a replay, the report had reached the server before its answer was lost; refused under a play id
+    // that the start's answer had spoilt, it goes again with the server's own.
+    const auto report = [&] {
+      return lives.SaveDJSimulatorMusicAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(record->PlayId,
+                                                                                       record->PlayMusicIds());
+    };
+    if ((co_await report()).IsRefused() && co_await TakeGivenDJSimulatorPlayIdAsync(record)) co_await report();
     record->Reset();
     // The report gives back the voltage that the run's start took, as the quit promised; its answer carries nothing,
     // so the player's record is read again (also when the first report's answer was lost, and it was refused). A
@@ -197,8 +202,13 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   request->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
   request->IsEnded = isEnded;
   // A finish that the server took but whose answer was lost is refused when sent again: the run is paid and closed.
-  const auto finished = co_await ApiClient::Create<ILiveService>().FinishDJSimulatorAsync.Handling(
-      ApiStatusCode::LiveAlreadyEnded)(request);
+  // One refused under a play id that the start's answer had spoilt goes again with the server's own.
+  const auto finish = [&] { return lives.FinishDJSimulatorAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(request); };
+  auto finished = co_await finish();
+  if (finished.IsRefused() && co_await TakeGivenDJSimulatorPlayIdAsync(record)) {
+    request->PlayIdx = record->PlayId;
+    finished = co_await finish();
+  }
   if (finished.IsRefused()) {
     // The first finish paid, but its answer was lost: what it gave is read back with the player's record.
     co_await Player::InitializeAsync();

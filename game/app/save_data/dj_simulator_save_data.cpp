@@ -5,6 +5,7 @@
 
 namespace Game {
 
+DEFINE_RECORD(DJSimulatorStart);
 DEFINE_RECORD(DJSimulatorSaveData);
 
 void DJSimulatorSaveData::AddMusicId(int musicId) {
@@ -16,6 +17,7 @@ void DJSimulatorSaveData::Reset() {
   PlayId = 0;
   _playMusicIds.Clear();
   IsRehearsal = false;
+  Start = nullptr;
   Save();
 }
 

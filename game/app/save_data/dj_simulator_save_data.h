@@ -1,9 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "game/app/settings/option.h"
 #include "shared/enums/music_enums.h"
 
 namespace Game {
+
+/// The start that opened a run, which the server answers from its record when it is asked again with its token.
+struct DJSimulatorStart : RefCounted {
+  int VoltageUseCount = 0;
+  int DeckId = 0;
+  /// 0 for a free mix.
+  int SetlistId = 0;
+  std::string Token;
+  RECORD(DJSimulatorStart, VoltageUseCount, DeckId, SetlistId, Token);
+};
 
 /// What the device keeps of the DJ simulator: the open run, and how the player has set up the booth.
 class DJSimulatorSaveData : public SaveData<DJSimulatorSaveData> {
@@ -27,9 +39,12 @@ class DJSimulatorSaveData : public SaveData<DJSimulatorSaveData> {
   Array<float> Volumes = Array<float>::Repeat(Option::DefaultVolume, 9);
   ChartSectionType MixSection = ChartSectionType::DJSimulator;
   bool IsShowCutinTopMost = false;
+  /// The open run's start, for a finish refused under a play id that the start's answer had spoilt into another that
+  /// reads as right. None in a record kept before starts kept theirs.
+  Ref<DJSimulatorStart> Start;
 
   RECORD(DJSimulatorSaveData, _playMusicIds, PlayId, ButtonIndices, IsRehearsal, Volumes, MixSection,
-         IsShowCutinTopMost);
+         IsShowCutinTopMost, Start);
 
  private:
   Array<int> _playMusicIds;
