@@ -47,7 +47,7 @@ set(forbidden_devserver
   "^pumice/(input|list|live2d|popup|scene|sound|ui)/")
 
 # What the compiler and the system bring: the C++ library, and the C and POSIX headers.
-set(system_header "^([a-z_0-9]+|(sys|netinet|arpa|linux)/[a-z_0-9]+\\.h|(assert|ctype|dlfcn|errno|execinfo|fcntl|float|limits|math|poll|pthread|signal|spawn|stdint|stdio|stdlib|string|time|unistd|cxxabi)\\.h)$")
+set(system_header "^([a-z_0-9]+|(sys|netinet|arpa|linux)/[a-z_0-9]+\\.h|(assert|ctype|dlfcn|elf|errno|execinfo|fcntl|float|limits|math|poll|pthread|signal|spawn|stdint|stdio|stdlib|string|time|unistd|cxxabi)\\.h)$")
 
 set(everyday_popup "Popup\\(\\)[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync)|^[ ]*\\.(ShowOkPopupAsync|ShowOkCancelPopupAsync)")
 set(everyday_calls "ShowMessageAsync, ShowConfirmAsync or ShowApiErrorAsync (game/ui/popup/message.h)")

@@ -20,7 +20,7 @@ void Report(std::exception_ptr failure) noexcept {
     if (CurrentHook()) {
       CurrentHook()(failure);
     } else {
-      Log::Error(Describe(failure));
+      Log::Error(DescribeWithOrigin(failure));
     }
   } catch (...) {
     // A reporter that fails has nowhere left to report to.

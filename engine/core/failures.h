@@ -20,6 +20,8 @@ bool IsCancellation(std::exception_ptr failure) noexcept;
 bool IsExplained(std::exception_ptr failure) noexcept;
 /// The failure's type and message.
 std::string Describe(std::exception_ptr failure);
+/// Its type and message, and a line for each call that was under way where it was thrown: what a report logs.
+std::string DescribeWithOrigin(std::exception_ptr failure);
 
 /// Runs `action`, reporting what it throws.
 template <class Action>

@@ -76,7 +76,7 @@ Disposable ExcuseFailedCalls() {
     } catch (...) {
     }
     if (*former) return (*former)(failure);
-    Log::Error(Failures::Describe(failure));
+    Log::Error(Failures::DescribeWithOrigin(failure));
   });
   return Disposable([former] { Failures::SetHook(*former); });
 }

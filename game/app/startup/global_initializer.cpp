@@ -57,7 +57,7 @@ void ReportFailure(std::exception_ptr failure) {
     Log::Warning(error.what());
     OfferCacheClearAsync().Forget();
   } catch (...) {
-    Log::Error(Failures::Describe(failure));
+    Log::Error(Failures::DescribeWithOrigin(failure));
   }
 }
 

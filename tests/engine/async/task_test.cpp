@@ -1,8 +1,17 @@
+#include <gmock/gmock.h>
+
 #include "engine/async/waits.h"
 #include "engine/reactive/subject.h"
 #include "tests/support/frames.h"
 
 namespace Engine {
+
+Task<> FailAfterAFrame() {
+  co_await Delay(0.1f);
+  throw FormatError("spoilt");
+}
+void FailOnAWorker() { throw IoError("disk"); }
+
 namespace {
 
 using Tasks = SceneTest;
@@ -38,6 +47,23 @@ TEST_F(Tasks, OnlyUnobservedFailuresAreLogged) {
   static_cast<void>(AnswerAfter(0, -1));
   RunFrames();
   EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+// By the time that a failed task is reported its stack is gone: the report says where it was thrown, on this thread or
+// on a worker.
+TEST_F(Tasks, AFailureIsLoggedWithTheCallsUnderWayWhereItWasThrown) {
+  FailAfterAFrame().Forget();
+  RunOnWorker(&FailOnAWorker).Forget();
+  std::vector<std::string> errors;
+  for (int frame = 0; frame < 200 && errors.size() < 2; ++frame) {
+    RunFrames();
+    for (auto& error : TakeErrors()) errors.push_back(std::move(error));
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_THAT(errors, testing::UnorderedElementsAre(testing::StartsWith("Engine::FormatError: spoilt\n  at "),
+                                                    testing::StartsWith("Engine::IoError: disk\n  at ")));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("  at Engine::FailAfterAFrame()")));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("  at Engine::FailOnAWorker()")));
 }
 
 TEST_F(Tasks, CombinatorsAndClocks) {
