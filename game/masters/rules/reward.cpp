@@ -30,7 +30,31 @@ std::string ClubItemName(const Ref<ClubItemMaster>& item) {
 
 }  // namespace
 
+bool Reward::IsKnown() const {
+  switch (Category) {
+    case RewardCategory::Stock: return StockMaster::ContainsKey(Id);
+    case RewardCategory::Card:
+    case RewardCategory::DuplicateCard:
+    case RewardCategory::CardParameterOverwriter: return CardMaster::ContainsKey(Id);
+    case RewardCategory::ClubItem: return ClubItemMaster::ContainsKey(Id);
+    case RewardCategory::Music:
+    case RewardCategory::Movie: return MusicMaster::ContainsKey(Id);
+    case RewardCategory::Stamp: return StampMaster::ContainsKey(Id);
+    case RewardCategory::Honor: return HonorMaster::ContainsKey(Id);
+    case RewardCategory::Episode: return EpisodeMaster::ContainsKey({EpisodeCategory, Id});
+    case RewardCategory::LiveSEPack: return LiveSEPackMaster::ContainsKey(Id);
+    case RewardCategory::Cloth: return ClothMaster::ContainsKey(Id);
+    case RewardCategory::BirthdayFlower: return MapBirthdayFlowerMaster::ContainsKey(Id);
+    case RewardCategory::DigRankLevel: {
+      const auto mission = CharacterMissionMaster::GetOrDefault(Id);
+      return mission && CharacterMaster::ContainsKey(mission->CharacterId);
+    }
+    default: return true;
+  }
+}
+
 std::string Reward::Name() const {
+  if (!IsKnown()) return GameText::MysteriousReward;
   switch (Category) {
     case RewardCategory::Stock:
       if (NeedsPrefixFreeDiamond && Id == StockMaster::FreeDiamondId) return GameText::FreeDiamond;

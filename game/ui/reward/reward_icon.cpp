@@ -33,7 +33,8 @@ Ref<Card> CardOf(const Reward& reward, bool showPerfectCard) {
 
 Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, CancellationToken token, bool hideStockNum) {
   _reward = reward;
-  const bool isCard = reward->Category == RewardCategory::Card;
+  // A card that the tables lack has no face: the stock icon shows it as an empty frame, as it does any unknown reward.
+  const bool isCard = reward->Category == RewardCategory::Card && reward->IsKnown();
   _cardIcon->SetActive(isCard);
   _stockIcon->SetActive(!isCard);
   if (isCard) return _cardIcon->SetDataAsync(CardOf(*reward, showPerfectCard), {.ShowParameter = false}, token);
@@ -47,7 +48,8 @@ Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, Cancel
 }
 
 Task<Ref<Texture>> RewardIcon::PreloadAsync(const Ref<Reward>& reward, bool showPerfectCard) const {
-  if (reward->Category == RewardCategory::Card) return _cardIcon->PreloadAsync(CardOf(*reward, showPerfectCard));
+  if (reward->Category == RewardCategory::Card && reward->IsKnown())
+    return _cardIcon->PreloadAsync(CardOf(*reward, showPerfectCard));
   return StockIcon::LoadPictureAsync(reward->Id, reward->Category);
 }
 

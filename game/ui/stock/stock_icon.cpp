@@ -16,6 +16,7 @@
 #include "game/ui/stock/stock_details.h"
 #include "game/ui/widgets/hold_button.h"
 #include "shared/objects/card.h"
+#include "shared/objects/reward.h"
 
 namespace Game {
 
@@ -42,6 +43,12 @@ void StockIcon::Awake() {
 Observable<> StockIcon::OnClick() const { return _button->OnClick(); }
 
 Task<> StockIcon::SetIconAsync(int id, bool holdShowDetail, RewardCategory category, CancellationToken token) {
+  if (!Reward::Create(category, id, 0)->IsKnown()) {
+    _holdAction = nullptr;
+    HideNumText();
+    ShowOnly(nullptr);
+    co_return;
+  }
   _holdAction = holdShowDetail ? FindRewardDetail(category, id) : nullptr;
   co_await DrawAsync(id, category, token);
 }
@@ -70,6 +77,7 @@ Task<> StockIcon::SetIconAsync(Ref<FesGachaBuffLotteryMaster> lottery) {
 }
 
 Task<Ref<Texture>> StockIcon::LoadPictureAsync(int id, RewardCategory category) {
+  if (!Reward::Create(category, id, 0)->IsKnown()) return Task<Ref<Texture>>::FromResult(nullptr);
   switch (category) {
     case RewardCategory::Stock: return StockMaster::Get(id)->GetTextureAsync();
     case RewardCategory::ClubItem: return ClubItemMaster::Get(id)->GetIconAsync();

@@ -20,13 +20,15 @@ class StockIcon : public Component {
   Observable<> OnClick() const;
 
   /// Ends when the picture is there, and leaves the count alone. A recycled icon needs no token: the last call wins.
+  /// What the master tables lack is an empty frame without a count or a detail.
   Task<> SetIconAsync(int id, bool holdShowDetail = true, RewardCategory category = RewardCategory::Stock,
                       CancellationToken token = {});
   // The items of the gacha roulettes, which set the count too.
   Task<> SetIconAsync(Ref<GachaRouletteMaster> item, int totalSteps, bool holdShowDetail);
   Task<> SetIconAsync(Ref<FesGachaBuffLotteryMaster> lottery);
 
-  /// The picture that it shows for that thing, to read ahead of a list that shows it; none for a look without one.
+  /// The picture that it shows for that thing, to read ahead of a list that shows it; none for a look without one, or
+  /// for what the tables lack.
   static Task<Ref<Texture>> LoadPictureAsync(int id, RewardCategory category);
 
   /// Without a colour the count keeps the one it has.
