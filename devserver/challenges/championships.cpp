@@ -42,29 +42,46 @@ struct Championships : RefCounted {
 DEFINE_RECORD(ChampionshipSetlistRecord);
 DEFINE_RECORD(Championships);
 
+/// One player's place in a group: the name that the player's start handed out, and the stream that joined with it.
+/// The name is the player's own, so that a second stream of the same start takes the place of the first rather than
+/// a place of its own, and a name given up by a later start joins nothing.
+struct SyncSeat {
+  std::int64_t AccountId = 0;
+  std::string Name;
+  Ref<HubPeer> Peer;
+};
+
 /// The players whose championship lives start together. Those who start the same set list within `FillAfter` of the
 /// group's opening share it; when the time is up, computers take the places left and the group is released.
 struct SyncGroup : RefCounted {
-  std::string Name;
   int SetlistId = 0;
   int Target = 0;
   DateTime FillAt;
   /// The accounts placed in it by their starts.
-  Array<std::int64_t> Placed;
-  Array<Ref<HubPeer>> Joined;
+  Array<SyncSeat> Seats;
   int Computers = 0;
   bool IsReleased = false;
   DateTime ReleasedAt;
 
-  int Count() const { return Joined.Count() + Computers; }
+  SyncSeat* SeatNamed(const std::string& name) {
+    const int index = Seats.FindIndex([&](const SyncSeat& seat) { return seat.Name == name; });
+    return index >= 0 ? &Seats[index] : nullptr;
+  }
+  int Joined() const {
+    return Seats.Count([](const SyncSeat& seat) { return seat.Peer != nullptr; });
+  }
+  int Count() const { return Joined() + Computers; }
   void TellCount() const {
-    for (const auto& peer : Joined) peer->Send(BROADCAST(ISyncHubReceiver, OnJoin, Count()));
+    for (const auto& seat : Seats) {
+      if (seat.Peer) seat.Peer->Send(BROADCAST(ISyncHubReceiver, OnJoin, Count()));
+    }
   }
 };
 
 struct SyncGroups {
-  /// By name. A name is handed only to the players placed in its group, so it is what lets a stream join it.
-  Map<std::string, Ref<SyncGroup>> ByName;
+  Array<Ref<SyncGroup>> Groups;
+  /// By the name of each place. A name is handed only to the player placed there, so it is what lets a stream join.
+  Map<std::string, Ref<SyncGroup>> BySeat;
   /// Seconds that a group waits for players before computers fill it.
   double FillAfter = 60;
   int Target = 2;
@@ -122,26 +139,36 @@ Array<std::pair<int, DateTime>> GeneratedEntries(const ChampionshipLeagueMaster&
   return entries;
 }
 
-/// The place of a new group of the set list, or of the one still open for it, for this player.
-Ref<SyncGroup> PlaceInGroup(Call& call, std::int64_t accountId, int setlistId) {
+/// A place for this player in the group still open for the set list, or in a new one; its name is the player's to join
+/// with.
+std::string PlaceInGroup(Call& call, std::int64_t accountId, int setlistId) {
   SyncGroups& groups = GroupsOf(call);
-  // A player is in one group at a time: a start replaces the place of an earlier one still waiting.
-  for (const auto& group : groups.ByName.Values()) {
-    if (!group->IsReleased) group->Placed.Remove(accountId);
+  // A player is in one group at a time: a start gives up the place of an earlier one still waiting, and the stream
+  // that joined with it, so that it counts no more.
+  for (const auto& group : groups.Groups) {
+    if (group->IsReleased) continue;
+    const int index = group->Seats.FindIndex([&](const SyncSeat& seat) { return seat.AccountId == accountId; });
+    if (index < 0) continue;
+    const SyncSeat left = group->Seats.RemoveAt(index);
+    groups.BySeat.Remove(left.Name);
+    if (left.Peer) {
+      left.Peer->Disconnect();
+      group->TellCount();
+    }
   }
-  Ref<SyncGroup> group = groups.ByName.Values().FirstOrDefault([&](const Ref<SyncGroup>& open) {
-    return !open->IsReleased && open->SetlistId == setlistId && open->Placed.Count() < open->Target;
+  Ref<SyncGroup> group = groups.Groups.FirstOrDefault([&](const Ref<SyncGroup>& open) {
+    return !open->IsReleased && open->SetlistId == setlistId && open->Seats.Count() < open->Target;
   });
   if (!group) {
-    group = New<SyncGroup>();
-    group->Name = ToBase64Url(SecureRandomBytes(18));
+    group = groups.Groups.Add(New<SyncGroup>());
     group->SetlistId = setlistId;
     group->Target = groups.Target;
     group->FillAt = call.Now().AddSeconds(groups.FillAfter);
-    groups.ByName.Set(group->Name, group);
   }
-  group->Placed.Add(accountId);
-  return group;
+  const std::string name = ToBase64Url(SecureRandomBytes(18));
+  group->Seats.Add({.AccountId = accountId, .Name = name});
+  groups.BySeat.Set(name, group);
+  return name;
 }
 
 void Release(Call& call, SyncGroup& group) {
@@ -151,7 +178,7 @@ void Release(Call& call, SyncGroup& group) {
 
 /// Computers take the places that nobody came for.
 void Fill(Call& call, SyncGroup& group) {
-  group.Computers = std::max(0, group.Target - group.Joined.Count());
+  group.Computers = std::max(0, group.Target - group.Joined());
   Release(call, group);
   group.TellCount();
 }
@@ -246,11 +273,10 @@ HANDLE(IChampionshipService, StartAsync, int setlistId) {
   record->PlayCount++;
   const auto play = OpenPlay(state->LastPlayId, state->Current, setlistId);
 
-  const auto group = PlaceInGroup(call, me.Id(), setlistId);
   const auto sync = New<SyncServerInfo>();
   sync->RoomServerUrl = call.Host.RpcAddress();
-  sync->GroupName = group->Name;
-  sync->TargetCount = group->Target;
+  sync->GroupName = PlaceInGroup(call, me.Id(), setlistId);
+  sync->TargetCount = GroupsOf(call).BySeat[sync->GroupName]->Target;
   return std::pair<std::int64_t, Ref<SyncServerInfo>>{play->PlayId, sync};
 }
 
@@ -321,27 +347,36 @@ Set<int> ChampionshipSongs(const Account& account) {
   return songs;
 }
 
+/// A stream takes the place whose name it gives. A second stream with the same name, such as the player's client
+/// joining again before the server has seen the first one go, takes the place over and the first is let go: one
+/// player is one member.
 HANDLE(ISyncHub, JoinAsync, NullableString groupName) {
-  const auto group = GroupsOf(call).ByName.GetValueOrDefault(groupName);
-  Require(group != nullptr && group->Joined.Count() < group->Placed.Count() &&
-          !group->Joined.Contains(call.Client->Peer));
-  group->Joined.Add(call.Client->Peer);
-  call.Client->OnDisconnected = [group, peer = call.Client->Peer](Call&) {
-    if (!group->IsReleased) group->Joined.Remove(peer);
+  const std::string name(groupName);
+  const auto group = GroupsOf(call).BySeat.GetValueOrDefault(name);
+  Require(group != nullptr);
+  SyncSeat* seat = group->SeatNamed(name);
+  Require(seat != nullptr && seat->Peer != call.Client->Peer);
+  if (seat->Peer) seat->Peer->Disconnect();
+  seat->Peer = call.Client->Peer;
+  call.Client->OnDisconnected = [group, name, peer = call.Client->Peer](Call&) {
+    SyncSeat* left = group->SeatNamed(name);
+    if (!group->IsReleased && left && left->Peer == peer) left->Peer = nullptr;
   };
-  if (group->Count() >= group->Target) Release(call, *group);
+  if (!group->IsReleased && group->Count() >= group->Target) Release(call, *group);
   group->TellCount();
 }
 
 /// Fills the groups whose wait is over with computers, and forgets released groups after a while.
 ON_EVERY_TICK(FillSyncGroups) {
   SyncGroups& groups = GroupsOf(call);
-  for (const auto& group : groups.ByName.Values()) {
+  for (const auto& group : groups.Groups) {
     if (!group->IsReleased && group->FillAt <= call.Now()) Fill(call, *group);
   }
-  groups.ByName.RemoveAll([&](const auto& entry) {
-    return entry.Value->IsReleased && entry.Value->ReleasedAt.AddMinutes(10) < call.Now();
-  });
+  const auto isOver = [&](const Ref<SyncGroup>& group) {
+    return group->IsReleased && group->ReleasedAt.AddMinutes(10) < call.Now();
+  };
+  groups.BySeat.RemoveAll([&](const auto& entry) { return isOver(entry.Value); });
+  groups.Groups.RemoveAll(isOver);
 }
 
 CONTROL_COMMAND(
@@ -352,7 +387,7 @@ CONTROL_COMMAND(
   SyncGroups& groups = GroupsOf(call);
   if (arguments[0] == "hurry") {
     int filled = 0;
-    for (const auto& group : groups.ByName.Values()) {
+    for (const auto& group : groups.Groups) {
       if (group->IsReleased) continue;
       Fill(call, *group);
       ++filled;
@@ -364,7 +399,7 @@ CONTROL_COMMAND(
     return "";
   }
   if (arguments[0] == "groups") {
-    return Join(", ", groups.ByName.Values().Select([](const Ref<SyncGroup>& group) {
+    return Join(", ", groups.Groups.Select([](const Ref<SyncGroup>& group) {
       return Format("{0}: {1}/{2}{3}", group->SetlistId, group->Count(), group->Target,
                     group->IsReleased ? " released" : "");
     }));

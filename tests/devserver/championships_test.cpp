@@ -9,6 +9,8 @@
 #include "shared/objects/deck.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/user_response.h"
+#include "shared/streaming_hub/sync_hub.h"
+#include "tests/devserver/hub_fixtures.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -115,7 +117,8 @@ TEST_F(ChampionshipTest, StartsOfOneSetListShareAGroupUntilItIsFull) {
     groups.Add(ResultOf(Of(phone).StartAsync(21)).second);
   }
   ASSERT_TRUE(groups.All([](const auto& group) { return group != nullptr && group->TargetCount == 2; }));
-  EXPECT_EQ(groups[0]->GroupName, groups[1]->GroupName);
+  // Each start names its own place; the first two are of one group (below), the third of another.
+  EXPECT_NE(groups[0]->GroupName, groups[1]->GroupName);
   EXPECT_NE(groups[2]->GroupName, groups[0]->GroupName);
   EXPECT_GE(groups[0]->GroupName.size(), 20U) << "a name that nobody outside the group can guess";
 
@@ -124,6 +127,61 @@ TEST_F(ChampionshipTest, StartsOfOneSetListShareAGroupUntilItIsFull) {
   EXPECT_EQ(command("championship groups"), "21: 0/2, 21: 0/2");
   command("championship hurry");
   EXPECT_EQ(command("championship groups"), "21: 2/2 released, 21: 2/2 released");
+}
+
+/// What one stream heard of its group's count.
+class HeardCount : public HeardLog, public ISyncHubReceiver {
+ public:
+  void OnJoin(int count) override { Note("count", count); }
+};
+
+/// A stream of a group, with what it heard.
+struct Stream {
+  explicit Stream(const Ref<SyncServerInfo>& place)
+      : Heard(New<HeardCount>()), Hub(ConnectHub<ISyncHub>(place->RoomServerUrl, Heard)), Name(place->GroupName) {}
+  int Join() { return StatusOf(Hub.JoinAsync(Name)); }
+  void Hears(int count) {
+    RunBroadcastsUntil([&] { return Heard->Has(Format("count {0}", count)); }, Format("a count of {0}", count));
+  }
+  Ref<HeardCount> Heard;
+  ISyncHub Hub;
+  std::string Name;
+};
+
+// One player is one member of a group: a second stream that joins with the player's place takes it over, so that the
+// group still waits for its other member, and a place that a later start gave up joins nothing.
+TEST_F(ChampionshipTest, APlayersSecondStreamTakesTheirPlaceAndFillsNoOther) {
+  const auto other = New<Phone>();
+  other->SignUp();
+  ResultOf(Of(_phone).SelectLeagueAsync(2));
+  ResultOf(Of(other).SelectLeagueAsync(2));
+  const auto mine = ResultOf(Of(_phone).StartAsync(21)).second;
+  const auto theirs = ResultOf(Of(other).StartAsync(21)).second;
+  const auto groups = [] { return SendControlCommand(Config::SourcePath(), "championship groups"); };
+
+  Stream first(mine);
+  ASSERT_EQ(first.Join(), RpcStatus::Ok);
+  first.Hears(1);
+  Stream second(mine);
+  ASSERT_EQ(second.Join(), RpcStatus::Ok);
+  second.Hears(1);
+  EXPECT_EQ(groups(), "21: 1/2");
+
+  // A new start places the player anew, in the same group while it waits; the place that it gave up is no one's.
+  const auto again = ResultOf(Of(_phone).StartAsync(21)).second;
+  EXPECT_NE(again->GroupName, mine->GroupName);
+  EXPECT_EQ(groups(), "21: 0/2");
+  EXPECT_NE(Stream(mine).Join(), RpcStatus::Ok);
+  Stream third(again);
+  ASSERT_EQ(third.Join(), RpcStatus::Ok);
+  third.Hears(1);
+
+  Stream theirStream(theirs);
+  ASSERT_EQ(theirStream.Join(), RpcStatus::Ok);
+  theirStream.Hears(2);
+  third.Hears(2);
+  EXPECT_EQ(groups(), "21: 2/2 released");
+  EXPECT_FALSE(first.Heard->Has("count 2") || second.Heard->Has("count 2")) << "the streams let go hear no more";
 }
 
 TEST_F(ChampionshipTest, AGroupThatNobodyElseJoinsIsFilledWhenItsWaitIsOver) {
