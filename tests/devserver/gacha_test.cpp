@@ -143,6 +143,10 @@ TEST_F(HandlerTest, TheShortCashBackCallPaysTheSameCashBackOnceAndSaysWhetherItD
   const Ref<GachaResponse> ten = ResultOf(gacha().DrawGachaAsync(11, 1));
   const Ref<GachaResponse> step = ResultOf(gacha().DrawGachaAsync(60, 1));
   const int before = presents();
+  // Another player's claim of this draw is refused and leaves it to its owner.
+  const auto other = New<Phone>();
+  other->SignUp();
+  EXPECT_NE(StatusOf(other->Open<IGachaService>().CashBackAsync(ten->LogId)), RpcStatus::Ok);
   EXPECT_TRUE(ResultOf(gacha().CashBackAsync(ten->LogId)));
   EXPECT_EQ(presents(), before + 1);
   // Either call finds it paid.
