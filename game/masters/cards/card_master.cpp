@@ -46,12 +46,14 @@ Array<int> CardMaster::GetParameters(int level, int limitBreakCount, int stackCo
   const float rate = GetLevelRate(rarity, level, limitBreakCount);
   const auto limitBreakBonus = static_cast<float>(rarity.LimitBreakBonuses.Take(limitBreakCount).Sum());
   const int highest = GetMaxParameterIndex(base);
+  // Stacks beyond what the rarity takes, as a card record spoilt on its way may hold, add nothing.
+  const Array<int> stackBonuses = rarity.CardStackBonuses.Take(stackCount);
 
   return parameterLevels.SelectIndexed([&](int parameterLevel, int index) {
     auto value = static_cast<float>(base[index]);
     if (!isOverwritten) value = rate * value + limitBreakBonus;
     if (index == highest) {
-      for (int stack = 0; stack < stackCount; ++stack) value += static_cast<float>(rarity.CardStackBonuses[stack]);
+      for (const int bonus : stackBonuses) value += static_cast<float>(bonus);
     }
     return TruncateToInt(value * (ParameterLevelMaster::Get(parameterLevel)->EffectValue * 0.01f + 1.0f));
   });
