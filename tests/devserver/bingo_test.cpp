@@ -71,6 +71,11 @@ TEST_F(BingoTest, TheCardCallsAreRefusedOutOfTermAndForAnotherEvent) {
   EXPECT_EQ(ResultOf(Bingo().GetBingoCardAsync(EventId))->CurrentBingoModel()->CardNumber, 1);
   Control("event-term 12 opening");
   EXPECT_EQ(StatusOf(Bingo().GetBingoCardAsync(8)), ToInt(ApiStatusCode::TermsNotValid));
+  // A type of card that the event lacks is neither the next card nor the one that a full card makes way for, where a
+  // live that filled the card would be refused for good.
+  const auto unknown = static_cast<BingoCardType>(7);
+  EXPECT_EQ(StatusOf(Bingo().UpdateBingoCardAsync(EventId, unknown)), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(Bingo().SetAutoNextBingoCardTypeAsync(EventId, unknown)), ToInt(ApiStatusCode::BadRequest));
 }
 
 // The balls are drawn as the player's event points gather, and a boosted live's points are multiplied: twice the

@@ -85,6 +85,7 @@ TEST_F(GrowthTest, TheDecksHoldWhatTheEventOffersAndARunIsPaidByTicketThenByVolt
   EXPECT_EQ(StatusOf(Growth().ModifyActionCardDeckAsync(EventId, {111, 114, 131, 141})), Refused);
   EXPECT_EQ(StatusOf(Growth().ModifyActionCardDeckAsync(EventId, {111, 121, 131, 125})), Wrong);  // 125 is not hers
   EXPECT_EQ(StatusOf(Growth().ModifyActionCardDeckAsync(EventId, {111, 111, 131, 141})), Wrong);
+  EXPECT_EQ(StatusOf(Growth().ModifyActionCardDeckAsync(EventId, {111, 121, 131})), Wrong);  // a slot short
 
   // Without a ticket the run costs voltage; with one, the ticket.
   const int voltage = Voltage();
@@ -93,6 +94,7 @@ TEST_F(GrowthTest, TheDecksHoldWhatTheEventOffersAndARunIsPaidByTicketThenByVolt
   EXPECT_TRUE(Data()->IsStarted);
   EXPECT_EQ(StatusOf(Growth().StartAsync(EventId)), Refused);
   EXPECT_EQ(StatusOf(Growth().ModifyMemberDeckAsync(EventId, {114, 121, 131, 141})), Refused);  // not during a run
+  EXPECT_EQ(StatusOf(Growth().ModifyActionCardDeckAsync(EventId, {114, 121, 131, 141})), Refused);
   ResultOf(Growth().ResetGameStateAsync(EventId));
   EXPECT_FALSE(Data()->IsStarted);
   EXPECT_EQ(StatusOf(Growth().GetMapStatusAsync(EventId)), Refused);
@@ -139,6 +141,9 @@ TEST_F(GrowthTest, MovesStopAtBattlesRefuseForgedCardsAndTheBoardOutlivesARestar
   EXPECT_EQ(Control("growth-battle 10 100"), "LiveCleared");
   EXPECT_EQ(Control("growth-battle 10 500"), "LiveCleared");  // won once, paid once
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 7);
+  // The content allows one redeal a run, and no more.
+  EXPECT_EQ(ResultOf(Growth().ResetActionCardsAsync(EventId))->RemainResetCount, 0);
+  EXPECT_EQ(StatusOf(Growth().ResetActionCardsAsync(EventId)), int(ApiStatusCode::LimitExceed));
 
   // The last battle ends the run, and what the members trained comes back as overwriters.
   ASSERT_TRUE(MoveToBattle());
