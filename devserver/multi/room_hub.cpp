@@ -1,6 +1,7 @@
 #include "devserver/accounts/player_text.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
+#include "devserver/friends/friendships.h"
 #include "devserver/live/live_plays.h"
 #include "devserver/multi/rooms.h"
 #include "game/masters/events/event_master.h"
@@ -32,6 +33,22 @@ void RequireDeckPower(const Account& account, const Game::MultiRoomMaster& maste
   Require(master.CanJoin(deck->GetParameterDetail(*user, nullptr, nullptr, {}).Total), otherwise);
 }
 
+bool HasDeckPower(const Account& account, const Game::MultiRoomMaster& master) {
+  if (master.Type == LiveType::SingleBattle) return true;
+  const auto user = account.User();
+  const auto deck = user->UserDecks.GetValueOrDefault(user->MainDeckId);
+  return deck && deck->IsFilledMainCards() &&
+         master.CanJoin(deck->GetParameterDetail(*user, nullptr, nullptr, {}).Total);
+}
+
+/// Friends on both sides: a friendship that either has ended, or a request that still waits, asks nobody in.
+bool AreFriends(const Account& one, const Account& other) {
+  const auto isFriend = [](const Account& from, const Account& to) {
+    return from.Get<Friendships>()->Statuses.GetValueOrDefault(to.Id()) >= FriendStatus::Friend;
+  };
+  return isFriend(one, other) && isFriend(other, one);
+}
+
 Ref<MatchingResponse> Matching(Call& call, const Bytes& token) {
   const auto answer = New<MatchingResponse>();
   answer->RoomServerUrl = call.Host.RpcAddress();
@@ -56,13 +73,17 @@ Room& RoomOf(Call& call, const RoomMember& member) {
 /// that it still holds on an older stream is given up.
 Array<Ref<RoomUser>> TakeSeat(Call& call, Room& room, std::int64_t accountId) {
   Rooms& rooms = Rooms::Of(call);
+  // Found first and left after: leaving a room that waits takes the seat out of its members, and may close it.
+  Array<std::pair<Ref<Room>, Ref<RoomMember>>> held;
   for (const auto& other : rooms.ByIdx.Values()) {
     for (const auto& member : other->Members) {
-      if (member->AccountId != accountId || member->IsGone) continue;
-      const Ref<HubPeer> peer = member->Peer;
-      Leave(call, *other, member);
-      if (peer) peer->Disconnect();
+      if (member->AccountId == accountId && !member->IsGone) held.Add({other, member});
     }
+  }
+  for (const auto& [other, member] : held) {
+    const Ref<HubPeer> peer = member->Peer;
+    Leave(call, *other, member);
+    if (peer) peer->Disconnect();
   }
   const auto member = Seat(call, room, accountId, call.Client->Peer);
   call.Client->State = member;
@@ -132,6 +153,7 @@ HANDLE(IMatchingService, CreatePrivateRoomAsync, Ref<PrivateRoomRequest> request
   room->Private->EventId = request->EventId;
   room->Private->Comment = request->Comment;
   room->Private->IsFairUse = request->IsFairUse;
+  room->InvitesFriends = request->IsInviteFriend;
   rooms.ByKey.Add(room->Private->Key, room);
 
   const auto answer = New<PrivateRoomResponse>();
@@ -155,6 +177,28 @@ HANDLE(IMatchingService, JoinPrivateRoomAsync, NullableString key) {
   answer->Matching = Matching(call, rooms.IssueTicket(call, {me.Id(), TicketKind::JoinPrivate, room->Master->Id,
                                                              room->EventId, room->Private->Key}));
   return answer;
+}
+
+/// The rooms that the player's friends opened to their friends and that would let the player in now: still waiting,
+/// with a seat free, and with their owner in them. Whoever asks is playing, and so is asked in.
+HANDLE(IMatchingService, GetPrivateRoomInvitationsAsync) {
+  const Account me = call.Me();
+  auto invitations = Array<Ref<PrivateRoomInvitation>>::Empty();
+  for (const auto& room : Rooms::Of(call).ByIdx.Values()) {
+    if (!room->Private || !room->InvitesFriends || room->Phase != RoomPhase::Waiting ||
+        room->Members.Count() >= Room::Seats ||
+        room->Members.Any([&](const auto& member) { return member->AccountId == me.Id(); })) {
+      continue;
+    }
+    const auto owner = room->Owner();
+    const std::optional<Account> host = owner ? call.FindAccount(owner->AccountId) : std::nullopt;
+    if (!host || !AreFriends(me, *host) || !HasDeckPower(me, *room->Master)) continue;
+    const auto invitation = invitations.Add(New<PrivateRoomInvitation>());
+    invitation->Info = room->Private;
+    invitation->OwnerId = owner->AccountId;
+    invitation->OwnerName = owner->User->Name;
+  }
+  return invitations;
 }
 
 HANDLE(IMultiLiveHub, JoinPublicRoomAsync, Bytes token) {

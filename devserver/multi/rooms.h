@@ -105,6 +105,8 @@ struct Room : RefCounted {
   int EventId = 0;
   /// None for a public room.
   Ref<PrivateRoomInfo> Private;
+  /// A private room whose owner's friends are asked in while it waits for players.
+  bool InvitesFriends = false;
   RoomPhase Phase = RoomPhase::Waiting;
   DateTime CreatedAt;
   /// When the server itself acts next in this phase: the next computer, the end of a deadline's grace.

@@ -19,7 +19,9 @@ struct PrivateRoomRequest : RefCounted {
   int EventId = 0;
   NullableString Comment;
   bool IsFairUse = false;
-  RECORD(PrivateRoomRequest, RoomId, EventId, Comment, IsFairUse);
+  /// The host's friends who are playing are asked in while the room waits.
+  bool IsInviteFriend = false;
+  RECORD(PrivateRoomRequest, RoomId, EventId, Comment, IsFairUse, IsInviteFriend);
 };
 
 /// A private room as its members see it.
@@ -40,12 +42,22 @@ struct PrivateRoomResponse : RefCounted {
   RECORD(PrivateRoomResponse, Info, Matching);
 };
 
+/// A friend's private room that waits for the player, as its owner asked when making it.
+struct PrivateRoomInvitation : RefCounted {
+  Ref<PrivateRoomInfo> Info;
+  std::int64_t OwnerId = 0;
+  NullableString OwnerName;
+  RECORD(PrivateRoomInvitation, Info, OwnerId, OwnerName);
+};
+
 /// Finds a room before its hub is joined.
 struct IMatchingService : Service<IMatchingService> {
   OPERATION(PublicMatchingAsync, Ref<MatchingResponse>(int roomId, int eventId));
   OPERATION(CreatePrivateRoomAsync, Ref<PrivateRoomResponse>(Ref<PrivateRoomRequest> request));
   OPERATION(JoinPrivateRoomAsync, Ref<PrivateRoomResponse>(NullableString key));
   OPERATION(JoinDJSimulatorAsync, Ref<MatchingResponse>());
+  /// The private rooms of the player's friends that are waiting for them, oldest first.
+  OPERATION(GetPrivateRoomInvitationsAsync, Array<Ref<PrivateRoomInvitation>>());
 };
 
 }  // namespace Shared

@@ -100,6 +100,7 @@ DEFINE_RECORD(MusicPresent);
 DEFINE_RECORD(MatchingResponse);
 DEFINE_RECORD(PrivateRoomRequest);
 DEFINE_RECORD(PrivateRoomInfo);
+DEFINE_RECORD(PrivateRoomInvitation);
 DEFINE_RECORD(PrivateRoomResponse);
 DEFINE_RECORD(QuestMapStatus);
 DEFINE_RECORD(TowerStartRequest);

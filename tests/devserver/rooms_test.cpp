@@ -7,6 +7,7 @@
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/unit_master.h"
 #include "shared/objects/chart_data.h"
+#include "shared/services/friend_service.h"
 #include "shared/services/live_service.h"
 #include "shared/services/matching_service.h"
 #include "shared/services/tap_log.h"
@@ -401,6 +402,63 @@ TEST_F(RoomsTest, APrivateRoomIsEnteredByItsKeyAndStartedByItsOwner) {
   stranger.Phone = guest.Phone;
   stranger.Connect(found->Matching->RoomServerUrl);
   EXPECT_EQ(StatusOf(stranger.Hub.ReJoinPrivateRoomAsync()), ToInt(ApiStatusCode::PrivateRoomCannotJoin));
+}
+
+TEST_F(RoomsTest, APrivateRoomAsksInItsOwnersFriendsWhileItWaitsForThem) {
+  Member& owner = NewMember();
+  Member& mate = NewMember();
+  Member& other = NewMember();
+  Member& stranger = NewMember();
+  Member& asker = NewMember();
+  const auto friendsOf = [](const Member& member) { return member.Phone->Open<IFriendService>(); };
+  for (const Member* member : {&mate, &other}) {
+    ResultOf(friendsOf(owner).SendFriendRequestAsync(member->Id, false));
+    ResultOf(friendsOf(*member).SendFriendRequestAsync(owner.Id, true));
+  }
+  ResultOf(friendsOf(asker).SendFriendRequestAsync(owner.Id, false));
+  const auto keysFor = [](const Member& member) {
+    return ResultOf(member.Matching().GetPrivateRoomInvitationsAsync()).Select([&](const auto& invitation) {
+      return std::string(invitation->Info->Key);
+    });
+  };
+  const auto open = [&](bool isInviteFriend) {
+    const auto request = New<PrivateRoomRequest>();
+    request->RoomId = 1;
+    request->Comment = "おいでよ";
+    request->IsInviteFriend = isInviteFriend;
+    const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
+    owner.Connect(created->Matching->RoomServerUrl);
+    ResultOf(owner.Hub.CreatePrivateRoomAsync(created->Info->Key, created->Matching->Token));
+    return std::string(created->Info->Key);
+  };
+
+  open(false);
+  EXPECT_EQ(keysFor(mate), Array<std::string>{});
+  const std::string key = open(true);
+  const auto invitations = ResultOf(mate.Matching().GetPrivateRoomInvitationsAsync());
+  ASSERT_EQ(invitations.Count(), 1);
+  EXPECT_EQ(invitations[0]->Info->Key, key);
+  EXPECT_EQ(invitations[0]->OwnerId, owner.Id);
+  EXPECT_EQ(invitations[0]->OwnerName, owner.Phone->User()->Profile->Nickname);
+  EXPECT_EQ(keysFor(other), Array<std::string>{key});
+  // Not the owner, nor a player who is no friend or whose request waits.
+  for (const Member* member : {&owner, &stranger, &asker}) EXPECT_EQ(keysFor(*member), Array<std::string>{});
+
+  // A friendship ended, or a seat taken, asks that player in no more.
+  ResultOf(friendsOf(other).DeleteFriendAsync(owner.Id));
+  EXPECT_EQ(keysFor(other), Array<std::string>{});
+  const auto found = ResultOf(mate.Matching().JoinPrivateRoomAsync(key));
+  mate.Connect(found->Matching->RoomServerUrl);
+  ResultOf(mate.Hub.JoinPrivateRoomAsync(key, found->Matching->Token));
+  EXPECT_EQ(keysFor(mate), Array<std::string>{});
+
+  // Once the room has gone on to its song pick, it waits for nobody.
+  ResultOf(friendsOf(owner).SendFriendRequestAsync(other.Id, false));
+  ResultOf(friendsOf(other).SendFriendRequestAsync(owner.Id, true));
+  EXPECT_EQ(keysFor(other), Array<std::string>{key});
+  ResultOf(owner.Hub.SendStartMultiPlayAsync());
+  WaitFor("music select", {&owner, &mate});
+  EXPECT_EQ(keysFor(other), Array<std::string>{});
 }
 
 TEST_F(RoomsTest, APrivateRoomWaitsAfterItsLiveForItsMembersToComeBackAndPlayAgain) {
