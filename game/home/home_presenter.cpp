@@ -5,6 +5,7 @@
 #include "game/app/event_tracker.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/links/room_invitations.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/save_data/gacha_save_data.h"
@@ -91,6 +92,7 @@ Task<> HomePresenter::FinishOpenAsync() {
   co_await ShowMileageRanksAsync();
   // Signed in and opened: links may lead the player away from now on.
   DeepLinkManager::SetEnabled(true);
+  RoomInvitations::WatchWhile(Ref(this));
 }
 
 void HomePresenter::ShowForcedMap() {

@@ -5,6 +5,7 @@
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/extensions/texture_extensions.h"
+#include "game/app/links/room_invitations.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
@@ -180,6 +181,7 @@ Task<> MultiRoomSelectPresenter::InitializeAsync(LiveType liveType, Ref<EventMas
   AddSE(_findRoomButton->OnClick()).Subscribe(this, [] { return ShowPopupAsync<JoinPrivateRoomPopup>(); });
   AddSE(_showFriendRoomButton->OnClick()).Subscribe(this, [] {});
   _hasInviteArea->SetText(GameText::HasInvitePrivateRoom);
+  RoomInvitations::WatchWhile(Ref(this));
 }
 
 }  // namespace Game

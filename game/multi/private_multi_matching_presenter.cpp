@@ -80,6 +80,7 @@ Task<> CreatePrivateRoomPopup::CreateAsync(int roomId, Ref<EventMaster> eventMas
   request->Comment = _commentInput->GetText();
   request->IsFairUse = isFairUse;
   request->EventId = eventMaster ? eventMaster->Id : 0;
+  request->IsInviteFriend = _inviteFriendToggle->IsOn();
   // A refusal leaves the popup open with the comment, for another try.
   if (co_await OpenPrivateRoomAsync(
           [request] { return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(request); })) {

@@ -78,9 +78,7 @@ void DeepLinkManager::Initialize() {
   State().Interruptible = SceneManager::OnInterruptible().Subscribe([] { Execute(); });
 }
 
-bool DeepLinkManager::Enabled() {
-  return State().Enabled && State().Holds == 0 && SceneManager::IsInterruptible();
-}
+bool DeepLinkManager::Enabled() { return State().Enabled && State().Holds == 0 && SceneManager::IsInterruptible(); }
 
 void DeepLinkManager::SetEnabled(bool enabled) {
   State().Enabled = enabled;
@@ -94,6 +92,14 @@ Disposable DeepLinkManager::Hold() {
     Execute();
   });
 }
+
+void DeepLinkManager::Offer(Ref<DeepLinkData> link) {
+  if (State().Pending) return;
+  State().Pending = std::move(link);
+  Execute();
+}
+
+bool DeepLinkManager::IsWaiting() { return State().Pending != nullptr; }
 
 void DeepLinkManager::ParseURL(const std::string& url) {
   try {

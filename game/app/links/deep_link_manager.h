@@ -43,6 +43,12 @@ class DeepLinkManager {
   /// Holds links until the result is disposed; holds may overlap, and the last one to go offers a waiting link.
   static Disposable Hold();
 
+  /// A link that the game itself brings, such as a friend's invitation into a room: it waits and is offered as one
+  /// that opened the game would be, unless another has come meanwhile.
+  static void Offer(Ref<DeepLinkData> link);
+  /// Whether a link waits to be offered.
+  static bool IsWaiting();
+
   /// A malformed link is dropped.
   static void ParseURL(const std::string& url);
   static void Execute();

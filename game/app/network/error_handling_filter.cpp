@@ -150,10 +150,15 @@ Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context
 
     const bool isUnreachable = IsUnreachable(*error);
     if (isUnreachable && error->Detail() == "Connection reset by peer" && ++resets <= SilentResetRetries) continue;
-    if (!isUnreachable) {
-      // For good: the caller may have a dialogue of its own to show.
+    // The caller may have a dialogue of its own to show, or none, for a call that the player did not ask for; one
+    // that handles a server out of reach is offered no retry either.
+    if (IsHandledByCaller(*context, *error)) {
       InputBlockController::ForceRelease();
-      if (IsHandledByCaller(*context, *error)) co_return attempt.Result();
+      co_return attempt.Result();
+    }
+    if (!isUnreachable) {
+      // For good.
+      InputBlockController::ForceRelease();
       co_await AsServiceAsync([&] { return ExplainAsync(*error); });
     }
     if (!isUnreachable || !co_await AsServiceAsync([&] { return OfferRetryAsync(context->MethodPath); })) {

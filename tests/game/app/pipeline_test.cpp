@@ -251,11 +251,13 @@ TEST_F(StartedApp, ARefusalThatTheCallerHandlesPassesWithoutAWordAndAnyOtherIsEx
     const char* Detail;
     const char* Pipeline;
   };
+  // A server out of reach that the caller handles, as a look that nobody asked for does, is offered no retry.
   const Case cases[] = {{201, "", ""},
+                        {RpcStatus::Unavailable, "", ""},
                         {202, "", "確認|入力された文字の長さが正しくありません。|OK"},
                         {104, " ", "確認|混雑回避のため間隔をおいています。しばらくお待ちください。|OK"},
                         {103, "", "確認|データエラーが発生しました。|タイトルに戻る"}};
-  _invoker = _invoker->Handling({201}).Cast<UnaryInvoker>();
+  _invoker = _invoker->Handling({201, RpcStatus::Unavailable}).Cast<UnaryInvoker>();
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Status);
     const Task<> call = Call();
