@@ -1,4 +1,5 @@
 #include "game/masters/challenges/grade_masters.h"
+#include "game/masters/music/chart_master.h"
 #include "shared/services/grade_service.h"
 #include "tests/devserver/server_fixtures.h"
 
@@ -16,6 +17,12 @@ class GradeTest : public HandlerTest {
        "IsHidden": [0, 1], "MissionPrimaryKey": 21},
       {"Id": 2, "SeasonPrimaryKey": 1, "MaxHP": 100, "EvaluationRate": [1, 0, -2, -5, -10], "Charts": [21],
        "IsHidden": [0], "OpenConditionMissionDetailsPrimaryKey": [21]}])");
+    // A second chart of the same song, which no grade lists.
+    ChartMaster::Table().LoadJson(R"([{"Id": 21, "MusicPrimaryKey": 2, "Level": 5},
+      {"Id": 22, "MusicPrimaryKey": 2, "Level": 9}])");
+    ChartNoteCountMaster::Table().LoadJson(
+        R"([{"ChartId": 21, "Section": "Full", "NormalCount": 100, "SimpleCount": 60},
+      {"ChartId": 22, "Section": "Full", "NormalCount": 100}])");
     _deckId = _phone->User()->MainDeckId;
   }
 
@@ -49,7 +56,7 @@ class GradeTest : public HandlerTest {
 
 TEST_F(GradeTest, EachChartStartsFromTheReportedOneBeforeItAndIsReportedOnce) {
   EXPECT_EQ(StartStatus(2, 0), Refused) << "the second grade is closed until the first is passed";
-  EXPECT_EQ(StartStatus(1, 0, 99), Refused) << "a chart that is not the grade's first";
+  EXPECT_EQ(StartStatus(1, 0, 22), Refused) << "a chart that is not the grade's first";
   const std::int64_t first = Start(1, 0);
   EXPECT_EQ(StartStatus(1, first), Refused) << "the next chart before this one is reported";
   EXPECT_EQ(FinishStatus(first, 101), Refused) << "a life above the grade's top";
@@ -58,6 +65,7 @@ TEST_F(GradeTest, EachChartStartsFromTheReportedOneBeforeItAndIsReportedOnce) {
   EXPECT_EQ(FinishStatus(first, 40), Refused) << "a replayed report";
 
   EXPECT_EQ(StartStatus(1, first + 5), Refused) << "a play id the run never had";
+  EXPECT_EQ(StartStatus(1, first, 22), Refused) << "a chart that is not the grade's second";
   const std::int64_t second = Start(1, first);
   EXPECT_NE(second, first);
   EXPECT_EQ(StartStatus(1, first), Refused) << "the same chart started twice from the one before it";
