@@ -66,6 +66,20 @@ TEST_F(QuestTest, APlayIsBoughtOnceUntilItIsUsed) {
   EXPECT_EQ(Status()->PlayableCount, 0);
 }
 
+// Once a map's term has ended it takes no start and sells no play, and a play begun before the end is not finished.
+TEST_F(QuestTest, AMapPastItsTermTakesNoPlayAndFinishesNoneBegunBeforeItsEnd) {
+  const std::int64_t playId = ResultOf(Quests().StartAsync(11, false));
+  QuestMapMaster::Table().LoadJson(R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "2002-01-01",
+    "MaxPlayableCount": 2, "RecoveryStockId": 1, "RecoveryStockAmount": 50}])");
+  const auto report = New<LiveFinishRequest>();
+  report->PlayIdx = playId;
+  report->ScoreData = {.Hp = 0, .Score = 0, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+  const int ended = ToInt(ApiStatusCode::TermsNotValid);
+  EXPECT_EQ(StatusOf(Quests().FinishAsync(report, 0, 0)), ended);
+  EXPECT_EQ(StatusOf(Quests().StartAsync(11, false)), ended);
+  EXPECT_EQ(StatusOf(Quests().RecoveryAsync(1)), ended);
+}
+
 // A block's score is held to what its deck can reach: the block's own deck at its power with every bonus at once, or,
 // on a map with a reset, the player's deck that the finish names. A score beyond it clears nothing and pays nothing.
 TEST_F(QuestTest, AScoreBeyondWhatTheBlocksDeckCanReachIsRefused) {
