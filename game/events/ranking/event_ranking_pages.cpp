@@ -29,9 +29,11 @@ void SizeTabs(const Ref<EventRankingTabIndices>& tabs, int count) {
   while (tabs->Values.Count() < count) tabs->Values.Add(0);
 }
 
+/// None for a ranking that the tables lack, as only a damaged answer names: it has no page.
 Ref<EventRankingInfoCarouselCellData> PageOf(std::string name, const Ref<EventRankingTabIndices>& tabs,
                                              const Ref<EventRankingInfo>& info, int aggregationId, int day = 0) {
-  const auto aggregation = EventAggregationBaseMaster::Get(aggregationId);
+  const auto aggregation = EventAggregationBaseMaster::GetOrDefault(aggregationId);
+  if (!aggregation) return nullptr;
   const auto page = New<EventRankingInfoCarouselCellData>();
   page->RankingName = std::move(name);
   page->TabIndices = tabs;
@@ -67,8 +69,9 @@ EventRankingCarouselGenerator::Pages EventRankingCarouselGenerator::GetCommonEve
   SizeTabs(tabs, rankings.Count());
   Pages pages;
   for (const auto& [key, info] : rankings) {
-    const auto aggregation = EventAggregationBaseMaster::Get(key.first);
-    pages.Add(PageOf(GameText::RankingOf.Format(aggregation->GetName()), tabs, info, key.first, key.second));
+    const auto aggregation = EventAggregationBaseMaster::GetOrDefault(key.first);
+    if (aggregation)
+      pages.Add(PageOf(GameText::RankingOf.Format(aggregation->GetName()), tabs, info, key.first, key.second));
   }
   return pages;
 }
@@ -76,8 +79,10 @@ EventRankingCarouselGenerator::Pages EventRankingCarouselGenerator::GetCommonEve
 EventRankingCarouselGenerator::Pages EventRankingCarouselGenerator::GetRaidEventCarouselCellDataList(
     const Ref<EventRankingTabIndices>& tabs, const RaidRankingData& ranking, const RaidBossInfo& boss) {
   SizeTabs(tabs, 1);
-  const auto aggregation = RaidBossMaster::Get(boss.BossId)->Aggregation();
-  const auto page = PageOf(boss.Name(), tabs, ranking.RankingInfo, aggregation->Id);
+  const auto master = RaidBossMaster::GetOrDefault(boss.BossId);
+  const auto aggregation = master ? master->Aggregation() : nullptr;
+  const auto page = aggregation ? PageOf(boss.Name(), tabs, ranking.RankingInfo, aggregation->Id) : nullptr;
+  if (!page) return {};
   page->RankingDataLists.Add({GameText::RaidHpBonus, ranking.HpBonusUsers.Select([](const auto& user) {
                                 return CreateRaidBossHpBonusData(*user);
                               })});
@@ -95,7 +100,7 @@ EventRankingCarouselGenerator::Pages EventRankingCarouselGenerator::GetRaveEvent
                      key.first));
   }
   pages.Add(PageOf(GameText::RaveSplitRanking, tabs, ranking.SplitRanking.second, ranking.SplitRanking.first));
-  return pages;
+  return pages.Where([](const auto& page) { return page != nullptr; });
 }
 
 }  // namespace Game
