@@ -7,6 +7,7 @@
 #include "game/app/api_client.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/tutorial/tutorial_manager.h"
+#include "game/ui/popup/popup_root.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/matching_service.h"
 
@@ -21,22 +22,13 @@ std::set<std::string>& Offered() {
   return offered;
 }
 
-Task<> WatchAsync() {
-  for (;;) {
-    co_await WaitUntil([] { return DeepLinkManager::Enabled(); });
-    co_await RoomInvitations::CheckAsync();
-    co_await Delay(CheckSeconds);
+/// Asks once, if links may lead the player away now.
+Task<> CheckAsync() {
+  // A player reading a popup, such as the question of the last invitation, is left to it.
+  if (!DeepLinkManager::Enabled() || DeepLinkManager::IsWaiting() || TutorialManager::IsTutorial() ||
+      PopupRoot::IsAnyOpen()) {
+    co_return;
   }
-}
-
-}  // namespace
-
-void RoomInvitations::WatchWhile(const Ref<Object>& screen) {
-  StartFlowOf(screen, [] { return WatchAsync(); }).Forget();
-}
-
-Task<> RoomInvitations::CheckAsync() {
-  if (!DeepLinkManager::Enabled() || DeepLinkManager::IsWaiting() || TutorialManager::IsTutorial()) co_return;
   // Nobody asked for this look, so nobody is told when it fails.
   const auto asked = co_await ApiClient::Create<IMatchingService>().GetPrivateRoomInvitationsAsync.Handling(
       RpcStatus::Unavailable, RpcStatus::DeadlineExceeded, RpcStatus::DataLoss, RpcStatus::Internal, RpcStatus::Unknown,
@@ -53,6 +45,20 @@ Task<> RoomInvitations::CheckAsync() {
     DeepLinkManager::Offer(link);
     co_return;
   }
+}
+
+Task<> WatchAsync() {
+  for (;;) {
+    co_await WaitUntil([] { return DeepLinkManager::Enabled(); });
+    co_await CheckAsync();
+    co_await Delay(CheckSeconds);
+  }
+}
+
+}  // namespace
+
+void RoomInvitations::WatchWhile(const Ref<Object>& screen) {
+  StartFlowOf(screen, [] { return WatchAsync(); }).Forget();
 }
 
 }  // namespace Game

@@ -15,8 +15,5 @@ namespace RoomInvitations {
 /// look that fails is quiet: the next one asks again.
 void WatchWhile(const Ref<Object>& screen);
 
-/// Asks once, if links may lead the player away now.
-Task<> CheckAsync();
-
 }  // namespace RoomInvitations
 }  // namespace Game
