@@ -72,6 +72,24 @@ TEST_F(ChampionshipTest, ALeagueIsChosenOnceAndItsSetListsArePlayedWithinTheDays
   EXPECT_EQ(ResultOf(me.GetStatusAsync(1)).second, statuses[0]->HighScore);
 }
 
+// A league is entered only in a championship that takes entries, by a player who meets its conditions (901 asks for
+// level 99), and within its term; a refused choice leaves the player in no league.
+TEST_F(ChampionshipTest, NoLeagueIsEnteredOutOfTermWithoutEntriesOrShortOfTheConditions) {
+  for (const std::string row : {R"("CanEntry": false)", R"("CanEntry": true, "ConditionsPrimaryKey": [901])"}) {
+    SCOPED_TRACE(row);
+    ChampionshipMaster::Table().LoadJson(
+        R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01", "MaxPassNumber": 2, )" + row + "}]");
+    // A league holds on to the championship's row that it was read with.
+    ChampionshipLeagueMaster::Table().LoadJson(R"([{"Id": 2, "ChampionshipPrimaryKey": 1}])");
+    EXPECT_EQ(StatusOf(Of(_phone).SelectLeagueAsync(2)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+    EXPECT_EQ(ResultOf(Of(_phone).GetStatusAsync(1)).first, 0);
+  }
+  ChampionshipMaster::Table().LoadJson(
+      R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "2002-01-01", "MaxPassNumber": 2, "CanEntry": true}])");
+  ChampionshipLeagueMaster::Table().LoadJson(R"([{"Id": 2, "ChampionshipPrimaryKey": 1}])");
+  EXPECT_EQ(StatusOf(Of(_phone).SelectLeagueAsync(2)), ToInt(ApiStatusCode::TermsNotValid));
+}
+
 // A set list's songs count as played, for the songs recommended as never played, once a play of it has scored:
 // looking at the set lists, or a start left unfinished, plays nothing.
 TEST_F(ChampionshipTest, ASetListsSongsArePlayedOnceAPlayOfItHasScored) {
