@@ -1,10 +1,13 @@
 #include "game/multi/multi_live_mode.h"
 
+#include "engine/core/failures.h"
+#include "engine/rpc/rpc_exception.h"
 #include "engine/scene/type.h"
 #include "game/app/api_client.h"
 #include "game/app/event_kind.h"
 #include "game/app/links/routes/events.h"
 #include "game/app/links/routes/multi.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/term_filter.h"
 #include "game/events/raid/raid_live_mode.h"
 #include "game/live/live_start_info.h"
@@ -15,7 +18,9 @@
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
 #include "game/masters/text/multi_texts.h"
+#include "game/multi/multi_connection_holder_module.h"
 #include "game/ui/popup/message.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"
@@ -48,8 +53,19 @@ class MultiLiveMode : public SoloLiveMode {
         .LastOrDefault();
   }
 
+  /// A finish that the server refuses leaves the room by the room select once the player has been told: the room
+  /// never gets the player's result, so a private room would not take the player back before its live is over.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo>, Ref<LiveFinishRequest> request) const override {
-    return UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request));
+    const auto finished =
+        co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request))
+            .Settled();
+    const auto holder = SceneManager::GetModule<MultiConnectionHolderModule>();
+    if (finished.IsFaulted() && finished.FailureAs<RpcException>() && Failures::IsExplained(finished.Failure()) &&
+        holder && !IsReturningToTitle()) {
+      co_await holder->BackSceneAsync();
+      throw OperationCanceled();
+    }
+    co_return finished.Result();
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {
