@@ -87,6 +87,36 @@ TEST_F(HandlerTest, AFinishMustFitItsChartItsDeckAndItsTapLog) {
   }
 }
 
+// A start is refused with nothing spent for a count of uses below nothing (which would add voltage) or beyond any
+// multiplier, for no chart at all, and for a deck that the player does not have.
+TEST_F(HandlerTest, ASoloStartIsRefusedForAUseCountOutOfRangeNoChartOrADeckNotHeld) {
+  const auto live = _phone->Open<ILiveService>();
+  const int deckId = _phone->User()->MainDeckId;
+  const auto voltage = [&] { return _phone->User()->Staminas[StaminaCategory::Voltage]->LastModifiedValue; };
+  const int before = voltage();
+  struct Case {
+    const char* What;
+    Array<int> Charts;
+    int Deck, Voltage;
+    ApiStatusCode Status;
+  };
+  const Case cases[] = {
+      {"a count below nothing", {21}, deckId, -5, ApiStatusCode::BadRequest},
+      {"a count beyond any multiplier", {21}, deckId, 1001, ApiStatusCode::BadRequest},
+      {"no chart", {}, deckId, 1, ApiStatusCode::BadRequest},
+      {"a deck not held", {21}, 999, 1, ApiStatusCode::MainDeckSettingNotCorrect},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds(each.Charts);
+    start->DeckId = each.Deck;
+    start->VoltageUseCount = each.Voltage;
+    EXPECT_EQ(StatusOf(live.StartSoloLiveAsync(start)), ToInt(each.Status));
+  }
+  EXPECT_EQ(voltage(), before);
+}
+
 // The ceiling of a finish is the deck's: a deck without skills or passives scores at most a perfect play at the top
 // combo bonus, however loose the room that any deck would leave; skills of its cards raise it by their rates.
 TEST_F(HandlerTest, AFinishScoresNoMoreThanTheDeckThatPlayedCan) {
