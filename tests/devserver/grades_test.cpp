@@ -57,6 +57,9 @@ class GradeTest : public HandlerTest {
 TEST_F(GradeTest, EachChartStartsFromTheReportedOneBeforeItAndIsReportedOnce) {
   EXPECT_EQ(StartStatus(2, 0), Refused) << "the second grade is closed until the first is passed";
   EXPECT_EQ(StartStatus(1, 0, 22), Refused) << "a chart that is not the grade's first";
+  const auto deckNotHeld = Request(1, 0);
+  deckNotHeld->DeckId = 999;
+  EXPECT_EQ(StatusOf(Grades().StartAsync(deckNotHeld)), ToInt(ApiStatusCode::MainDeckSettingNotCorrect));
   const std::int64_t first = Start(1, 0);
   EXPECT_EQ(StartStatus(1, first), Refused) << "the next chart before this one is reported";
   EXPECT_EQ(FinishStatus(first, 101), Refused) << "a life above the grade's top";
