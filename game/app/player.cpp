@@ -76,6 +76,17 @@ int CountTopRarityCards() {
       [](const Ref<Card>& card) { return card->Master()->RarityPrimaryKey == TopRarityId; });
 }
 
+/// The player's cards as the screens can show them: one that the master data does not know, as only a damaged answer
+/// names, is left out, and limit breaks and stacks beyond what its rarity has count as its rarity's most.
+void Tolerate(Map<int, Ref<Card>>& cards) {
+  cards.RemoveAll([](const auto& entry) { return !entry.Value || !CardMaster::ContainsKey(entry.Value->Id); });
+  for (const auto& [id, card] : cards) {
+    const auto master = card->Master();
+    card->LimitBreakCount = std::clamp(card->LimitBreakCount, 0, master->MaxLimitBreakCount());
+    card->StackCount = std::clamp(card->StackCount, 0, master->MaxStackCount());
+  }
+}
+
 }  // namespace
 
 bool Player::IsSignedIn() { return record != nullptr; }
@@ -85,6 +96,14 @@ Ref<const UserResponse> Player::Data() { return record; }
 void Player::SetData(Ref<UserResponse> data) {
   record = std::move(data);
   if (record) {
+    if (record->Inventory) Tolerate(record->Cards());
+    // Every favourite list is there, if only empty, whatever numbers a damaged answer gave them.
+    for (int deckId = 0; deckId < MusicFavoriteDeck::MaxDeckCount; ++deckId) {
+      if (record->MusicFavoriteDecks.GetValueOrDefault(deckId)) continue;
+      const auto deck = New<MusicFavoriteDeck>();
+      deck->DeckId = deckId;
+      record->MusicFavoriteDecks.Set(deckId, deck);
+    }
     for (const auto& info : record->ChartClearInfos.Values()) {
       if (info) Tolerate(*info);
     }
@@ -111,7 +130,9 @@ bool Player::IsMe(std::int64_t userId) { return record && record->Profile->Id ==
 Task<> Player::InitializeAsync() {
   const auto data = co_await ApiClient::Create<IUserService>().GetFullUserInfoAsync();
   // One object, so that the profile shows the card as it grows.
-  if (auto& card = data->Profile->ProfileCard) card = data->Cards()[card->Id];
+  if (auto& card = data->Profile->ProfileCard) {
+    if (const auto owned = data->Cards().GetValueOrDefault(card->Id)) card = owned;
+  }
   LiveSE::AddDefaultSEToEmptyLiveSEs(data->LiveSEs);
   SetData(data);
   Attribution::AddSessionParameter("user_id", std::to_string(data->Profile->Id));

@@ -9,7 +9,10 @@
 namespace Shared {
 
 Array<Ref<Card>> UserResponse::MainDeckMainCards() const {
-  return MainDeck()->MainCardIds().Select([this](int id) { return Cards()[id]; });
+  // A card that the records have left out, as one that the master data does not know, has no place in it.
+  return MainDeck()->MainCardIds().Where([this](int id) { return Cards().ContainsKey(id); }).Select([this](int id) {
+    return Cards()[id];
+  });
 }
 
 Ref<Club> UserResponse::GetClub(std::optional<int> deckId) const {

@@ -105,8 +105,8 @@ Task<> ClubItemListPopUp::ShowAsync(Ref<ClubDeck> deck) {
 
 Task<> ClubItemListPopUp::ShowAsync(Map<int, Ref<ClubItem>> items) {
   SetTabContent(_tab->Create({GameText::Items, GameText::Effect}), _tabContents);
-  // Spots that the tables do not know fail before anything shows.
-  for (const auto& [spotId, item] : items) ClubItemSpotMaster::Get(spotId);
+  // Spots that the tables do not know, as only a damaged answer names, have nothing to show.
+  items.RemoveAll([](const auto& entry) { return !entry.Value || !ClubItemSpotMaster::ContainsKey(entry.Key); });
   for (const auto& [spotId, item] : items) _itemBase->CloneInstanceAsync(spotId, item).Forget();
   _itemEmptyMessage->SetActive(items.IsEmpty());
 

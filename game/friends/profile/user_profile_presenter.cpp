@@ -20,6 +20,7 @@
 #include "game/friends/friend_list/friend_list_views.h"
 #include "game/friends/profile/favorite_card_select_presenter.h"
 #include "game/friends/profile/profile_popups.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/friends_texts.h"
@@ -80,7 +81,10 @@ Task<> UserProfilePresenter::InitializeAsync() {
 
 Task<Ref<UserDetailProfile>> UserProfilePresenter::LoadAsync(std::int64_t userId) {
   if (!_isShowingMyOwnProfile) {
-    co_return co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(userId);
+    const auto other = co_await ApiClient::Create<IFriendService>().GetUserDetailProfileAsync(userId);
+    // A card that the master data does not know, as only a damaged answer names, is left out, as an empty slot is.
+    other->Cards.RemoveAll([](const auto& entry) { return !entry.Value || !CardMaster::ContainsKey(entry.Value->Id); });
+    co_return other;
   }
   // The player's own record: edits of the name and comment show here at once.
   const auto profile = Player::Data()->ToUserDetailProfile();
@@ -90,7 +94,7 @@ Task<Ref<UserDetailProfile>> UserProfilePresenter::LoadAsync(std::int64_t userId
 
 Ref<Card> UserProfilePresenter::DisplayCard() const {
   if (_isShowingMyOwnProfile) return Player::Profile().GetProfileDisplayCard();
-  if (_profile->Profile->ProfileCard) return _profile->Profile->ProfileCard;
+  if (const auto& card = _profile->Profile->ProfileCard; card && CardMaster::ContainsKey(card->Id)) return card;
   if (!_profile->MainDeck) return nullptr;
   for (const int cardId : _profile->MainDeck->MainCardIds()) {
     if (const auto* card = _profile->Cards.Find(cardId)) return *card;

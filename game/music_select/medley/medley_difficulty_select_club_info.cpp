@@ -19,8 +19,10 @@ Task<> MedleyDifficultySelectClubInfo::SetDataAsync(Ref<UserProfile> owner, Arra
   if (!owner) co_return;
   const bool isMe = Player::IsMe(owner->Id);
   const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  // A member that the master data does not know, as only a damaged answer names, stays off the stage.
   const auto clothIds =
-      members.Select([isMe](const Ref<Card>& card) { return CardMaster::Get(card->Id)->GetClothCardId(isMe); });
+      members.Where([](const Ref<Card>& card) { return card && CardMaster::ContainsKey(card->Id); })
+          .Select([isMe](const Ref<Card>& card) { return CardMaster::Get(card->Id)->GetClothCardId(isMe); });
   co_await stage->SetAsync(clothIds, club);
   stage->ToggleEffectAll(
       [isMe](const ClubItemObject& item) { return !isMe || ClubBackgroundModule::AlwaysAnimates(item); });
