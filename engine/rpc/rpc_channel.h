@@ -24,6 +24,9 @@ struct CallOptions {
   std::string Host;
   /// The refusals that the caller handles itself, so that the filters leave them unexplained.
   std::vector<int> HandledStatuses;
+  /// A call that the player did not ask for, such as a look made now and then while a screen stays: the filters show
+  /// nothing of it, hold neither a touch nor another call behind it, and leave its failures to the caller.
+  bool IsQuiet = false;
 };
 
 /// The client's end of a two-way stream of messages.

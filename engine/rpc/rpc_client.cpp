@@ -64,6 +64,10 @@ Ref<RpcInvoker> UnaryInvoker::Handling(std::vector<int> statuses) {
   return With([&](CallOptions& options) { options.HandledStatuses = std::move(statuses); });
 }
 
+Ref<RpcInvoker> UnaryInvoker::Quietly() {
+  return With([](CallOptions& options) { options.IsQuiet = true; });
+}
+
 Task<Bytes> UnaryInvoker::CallAsync(Ref<RequestContext> context) {
   ResponseContext answer = co_await PassOnAsync(context, 0);
   if (!context->IsDecoded) Decode(*context, answer);

@@ -49,6 +49,7 @@ class UnaryInvoker final : public RpcInvoker {
   /// A copy whose options `change` has edited.
   Ref<RpcInvoker> With(const std::function<void(CallOptions&)>& change) const;
   Ref<RpcInvoker> Handling(std::vector<int> statuses) override;
+  Ref<RpcInvoker> Quietly() override;
 
  private:
   Task<Bytes> CallAsync(Ref<RequestContext> context);

@@ -55,6 +55,8 @@ class RpcInvoker : public RefCounted {
                                            AnswerDecoder decode);
   /// One whose calls tell the filters that their caller handles `statuses` itself. A hub has no filters.
   virtual Ref<RpcInvoker> Handling(std::vector<int> statuses) { return this; }
+  /// One whose calls tell the filters that the player did not ask for them (`CallOptions::IsQuiet`).
+  virtual Ref<RpcInvoker> Quietly() { return this; }
 };
 
 /// The body of a request without arguments and of an answer without a result.
@@ -159,6 +161,8 @@ template <class Code, class Signature>
 struct HandlingOperation;
 template <class Call, class ReadBack, class Signature>
 struct ReadingBackOperation;
+template <class Signature>
+struct QuietOperation;
 
 namespace Detail {
 
@@ -264,6 +268,14 @@ struct Operation<R(Arguments...)> {
   ReadingBackOperation<Operation, ReadBack, R(Arguments...)> ReadingBack(ReadBack readBack) const {
     return {*this, std::move(readBack)};
   }
+
+  /// The same call for a look that the player did not ask for, such as one made now and then while a screen stays: the
+  /// request pipeline shows nothing of it, blocks no touch for it and holds none of the player's calls behind it. It
+  /// yields the result, or nothing when the call failed, which nobody is told of.
+  ///
+  ///   const auto invitations = co_await client.GetPrivateRoomInvitationsAsync.Quietly()();
+  ///   if (!invitations) co_return;  // the next look asks again
+  QuietOperation<R(Arguments...)> Quietly() const { return {{Target.Invoker->Quietly(), Target.Name, Target.Mark}}; }
 
   /// The server's side: reads a request, runs `handler(context, arguments...)` and writes its answer.
   template <class Context>
@@ -380,6 +392,24 @@ struct ReadingBackOperation<Call, ReadBack, R(Arguments...)> {
 
   Call Inner;
   ReadBack Back;
+};
+
+/// A call that the player did not ask for. See `Operation::Quietly`.
+template <class R, class... Arguments>
+struct QuietOperation<R(Arguments...)> {
+  static_assert(!std::is_void_v<R>, "A quiet call is a look, which has an answer");
+
+  Task<std::optional<R>> operator()(Arguments... arguments) const {
+    return SettleAsync(Operation<R(Arguments...)>{Target}(std::move(arguments)...));
+  }
+
+  static Task<std::optional<R>> SettleAsync(Task<R> call) {
+    const auto outcome = co_await call.Settled();
+    if (outcome.template FailureAs<RpcException>()) co_return std::nullopt;
+    co_return outcome.Result();
+  }
+
+  Detail::OperationTarget Target;
 };
 
 /// Base of a unary service's declaration. A client is a cheap value, and its calls outlive it.

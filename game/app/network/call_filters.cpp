@@ -11,12 +11,15 @@ Task<ResponseContext> SequentialFilter::SendAsync(Ref<RequestContext> context, N
   // the way free goes at once, instead of a frame later, after whatever that frame waits for.
   const CancellationToken visit = UntilReturnToTitle();
   if (_connecting || visit.IsCancellationRequested()) co_await WaitWhile([this] { return _connecting; }, visit);
+  // One that nobody asked for waits for the player's call, and none of theirs waits for it.
+  if (context->Options.IsQuiet) co_return co_await next(context);
   _connecting = true;
   const Disposable busy([this] { _connecting = false; });
   co_return co_await next(context);
 }
 
 Task<ResponseContext> ConnectingDisplayFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  if (context->Options.IsQuiet) co_return co_await next(context);
   if (!IsAlive(_canvas)) _canvas = GameObject::Find("ConnectingCanvas")->GetComponent<Canvas>();
   _canvas->SetEnabled(true);
   const Disposable shown([this] { _canvas->SetEnabled(false); });

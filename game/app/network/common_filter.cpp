@@ -101,7 +101,22 @@ CommonFilter::CommonFilter() : _cryptoManager(Config::Instance().Network.CryptoK
 Observable<Ref<ResponseBase>> CommonFilter::OnMissionsCleared() { return MissionsCleared(); }
 
 Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  if (context->Options.IsQuiet) return SendQuietlyAsync(std::move(context), std::move(next));
+  return SendForPlayerAsync(std::move(context), std::move(next));
+}
+
+Task<ResponseContext> CommonFilter::SendQuietlyAsync(Ref<RequestContext> context, Next next) {
   Seal(*context);
+  const int64_t sentAfter = _playerCallsSent;
+  const ResponseContext response = co_await next(context);
+  const Ref<ResponseBase> base = ReadBase(response);
+  if (_playerCallsSent == sentAfter) co_await ApplyAsync(base, true);
+  co_return response;
+}
+
+Task<ResponseContext> CommonFilter::SendForPlayerAsync(Ref<RequestContext> context, Next next) {
+  Seal(*context);
+  ++_playerCallsSent;
   const ResponseContext response = co_await next(context);
 
   Ref<ResponseBase> base;
@@ -128,7 +143,8 @@ Ref<ResponseBase> CommonFilter::ReadBase(const ResponseContext& response) const 
     const auto base = MessagePack::Deserialize<Ref<ResponseBase>>(
         _cryptoManager.Decrypt(ToBytes(response.Headers.GetValueOrDefault(HeaderKeys::Base))));
     if (!base) throw FormatError("The answer has no response base.");
-    if (base->Revision != 0 && !IsFolderName(base->Hash)) throw FormatError("The answer's revision has no usable name.");
+    if (base->Revision != 0 && !IsFolderName(base->Hash))
+      throw FormatError("The answer's revision has no usable name.");
     return base;
   } catch (const std::exception& failure) {
     throw RpcException(RpcStatus::DataLoss, failure.what());

@@ -9,7 +9,9 @@
 namespace Game {
 
 /// Enciphers each call and gives it its headers, then applies what comes with every answer: the clock, the session,
-/// badges, and the data revision with its downloads.
+/// badges, and the data revision with its downloads. A quiet call (`CallOptions::IsQuiet`), which may go beside the
+/// player's, applies no revision, whose downloads and offer wait for the player's next call, blocks no touch, and
+/// leaves its answer's news unread once a player's call has gone out after it, since that call's is newer.
 class CommonFilter final : public ClientFilter {
  public:
   /// From this many bytes on, a download is offered first and shows its progress.
@@ -34,7 +36,12 @@ class CommonFilter final : public ClientFilter {
   Ref<ResponseBase> ReadBase(const ResponseContext& response) const;
   Task<> ApplyAsync(Ref<ResponseBase> base, bool skipsRevision);
 
+  Task<ResponseContext> SendForPlayerAsync(Ref<RequestContext> context, Next next);
+  Task<ResponseContext> SendQuietlyAsync(Ref<RequestContext> context, Next next);
+
   Ref<RequestBase> _requestBase = New<RequestBase>();
+  /// Counts the calls that were not quiet, as they go out.
+  int64_t _playerCallsSent = 0;
   CryptoManager _cryptoManager;
 };
 

@@ -143,6 +143,20 @@ Task<> ErrorHandlingFilter::RefuseAnswerAndReturnAsync(std::string what) {
 }
 
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  if (context->Options.IsQuiet) return SendQuietlyAsync(std::move(context), std::move(next));
+  return SendForPlayerAsync(std::move(context), std::move(next));
+}
+
+Task<ResponseContext> ErrorHandlingFilter::SendQuietlyAsync(Ref<RequestContext> context, Next next) {
+  for (int resets = 0;;) {
+    const auto attempt = co_await next(context).Settled();
+    const auto* error = attempt.FailureAs<RpcException>();
+    const bool isReset = error && IsUnreachable(*error) && error->Detail() == "Connection reset by peer";
+    if (!isReset || ++resets > SilentResetRetries) co_return attempt.Result();
+  }
+}
+
+Task<ResponseContext> ErrorHandlingFilter::SendForPlayerAsync(Ref<RequestContext> context, Next next) {
   for (int resets = 0;;) {
     const auto attempt = co_await AttemptAsync(context, next).Settled();
     const auto* error = attempt.FailureAs<RpcException>();

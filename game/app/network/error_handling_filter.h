@@ -8,7 +8,8 @@ namespace Game {
 
 /// Puts every failure of a call to the player, in its standard dialogue, except the refusals that its caller handles
 /// itself (`Operation::Handling`). Unless the player retries, the failure then goes on to the caller, marked as
-/// explained, with input no longer blocked; one that the caller handles goes on at once, without a word.
+/// explained, with input no longer blocked; one that the caller handles goes on at once, without a word. A quiet call
+/// (`CallOptions::IsQuiet`) blocks nothing, and every failure of it goes on so, after the silent retries of a reset.
 class ErrorHandlingFilter final : public ClientFilter {
  public:
   /// A connection that the server has dropped while idle is tried again this often before the player is asked.
@@ -27,6 +28,10 @@ class ErrorHandlingFilter final : public ClientFilter {
   [[nodiscard]] static Task<> RefuseAnswerAndReturnAsync(std::string what);
 
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
+
+ private:
+  static Task<ResponseContext> SendForPlayerAsync(Ref<RequestContext> context, Next next);
+  static Task<ResponseContext> SendQuietlyAsync(Ref<RequestContext> context, Next next);
 };
 
 }  // namespace Game

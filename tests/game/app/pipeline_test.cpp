@@ -34,11 +34,14 @@ namespace {
 struct Wire : ClientFilter {
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next) override {
     Sent.Add(context->Options.Headers);
-    return (Pending = {}).GetTask();
+    Attempts.Add(Pending = {});
+    return Pending.GetTask();
   }
 
   Array<RpcHeaders> Sent;
+  /// The newest attempt, and all of them, for calls that go side by side.
   TaskCompletionSource<ResponseContext> Pending;
+  Array<TaskCompletionSource<ResponseContext>> Attempts;
 };
 
 class StartedApp : public SceneTest {
@@ -70,10 +73,11 @@ class StartedApp : public SceneTest {
     RunFrames(2);
     return call;
   }
-  void Answer(const Ref<ResponseBase>& base) {
+  void Answer(const Ref<ResponseBase>& base) { Answer(_wire->Pending, base); }
+  void Answer(const TaskCompletionSource<ResponseContext>& attempt, const Ref<ResponseBase>& base) {
     const CryptoManager cipher(_key);
     const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(base))));
-    _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt({})});
+    attempt.TrySetResult(ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(MessagePack::Serialize(7))});
     RunFrames(2);
   }
   void Fail(int status, const char* detail = "") {
@@ -130,6 +134,103 @@ TEST_F(StartedApp, CallsGoOneAtATimeAndEchoTheSession) {
   EXPECT_FALSE(ShowsConnecting());
 }
 
+Ref<ResponseBase> BaseAt(DateTime now) {
+  const auto base = New<ResponseBase>();
+  base->NowServerTime = now;
+  return base;
+}
+
+std::string Today() { return DateTimeHelper::Now().ToString("yyyy/MM/dd"); }
+
+TEST_F(StartedApp, AQuietCallShowsNothingWaitsForThePlayersCallAndHoldsNoneBehindIt) {
+  const auto quiet = _invoker->Quietly();
+  const Task<Bytes> alone = quiet->InvokeAsync("GetPrivateRoomInvitationsAsync", OperationMark::None, {});
+  RunFrames(2);
+  ASSERT_EQ(_wire->Sent.Count(), 1);
+  EXPECT_FALSE(ShowsConnecting());
+  EXPECT_FALSE(InputBlockController::IsBlocking());
+  Answer(BaseAt(DateTime(2040, 5, 6)));
+  EXPECT_TRUE(alone.IsSucceeded());
+  // Its answer's news is read when no call of the player's went out after it, but no touch was blocked for that.
+  EXPECT_EQ(Today(), "2040/05/06");
+
+  // The player's call goes beside one under way, and shows the overlay for its own length only.
+  const Task<Bytes> look = quiet->InvokeAsync("GetPrivateRoomInvitationsAsync", OperationMark::None, {});
+  RunFrames(2);
+  const Task<> own = Call();
+  ASSERT_EQ(_wire->Sent.Count(), 3);
+  EXPECT_TRUE(SaysConnecting());
+  Answer(_wire->Attempts[1], BaseAt(DateTime(2040, 5, 7)));
+  EXPECT_TRUE(look.IsSucceeded());
+  // Older news than the player's call, whose answer is still to come, is not applied over it.
+  EXPECT_EQ(Today(), "2040/05/06");
+  EXPECT_TRUE(ShowsConnecting());
+  EXPECT_TRUE(InputBlockController::IsBlocking());
+  Answer(_wire->Attempts[2], BaseAt(DateTime(2040, 5, 8)));
+  EXPECT_TRUE(own.IsSucceeded());
+  EXPECT_FALSE(ShowsConnecting());
+  EXPECT_EQ(Today(), "2040/05/08");
+
+  // One that comes while the player's call is under way waits for it to end.
+  const Task<> next = Call();
+  const Task<Bytes> later = quiet->InvokeAsync("GetPrivateRoomInvitationsAsync", OperationMark::None, {});
+  RunFrames(2);
+  EXPECT_EQ(_wire->Sent.Count(), 4);
+  Answer(BaseAt(DateTime(2040, 5, 9)));
+  EXPECT_TRUE(next.IsSucceeded());
+  EXPECT_EQ(_wire->Sent.Count(), 5);
+  EXPECT_FALSE(ShowsConnecting());
+  Answer(BaseAt(DateTime(2040, 5, 10)));
+  EXPECT_TRUE(later.IsSucceeded());
+  EXPECT_EQ(Today(), "2040/05/10");
+}
+
+TEST_F(StartedApp, AQuietCallsFailureIsToldToNobodyAndLeavesOthersBlocksAsTheyWere) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Refuse;
+  };
+  const Case cases[] = {
+      {"out of reach", [this] { Fail(RpcStatus::Unavailable); }},
+      {"a server error", [this] { Fail(RpcStatus::Internal); }},
+      {"a data error", [this] { Fail(103); }},
+      {"another device", [this] { Fail(114); }},
+      {"waiting asked", [this] { Fail(104, " "); }},
+      {"an unreadable base",
+       [this] {
+         _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, "garbage"}}, {}});
+         RunSeconds(0.4f);
+       }},
+      {"an unreadable answer", [this] {
+         const CryptoManager cipher(_key);
+         const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(New<ResponseBase>()))));
+         _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(ToBytes("\xc1"))});
+         RunSeconds(0.4f);
+       }}};
+  const Operation<int()> look{{_invoker->Quietly(), "GetPrivateRoomInvitationsAsync", OperationMark::None}};
+  const auto screen = InputBlockController::BlockWhileHeld();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    const CancellationToken returned = UntilReturnToTitle();
+    const auto asked = look.Quietly()();
+    RunFrames(2);
+    each.Refuse();
+    EXPECT_EQ(Dialogue(), "");
+    EXPECT_FALSE(ShowsConnecting());
+    EXPECT_FALSE(returned.IsCancellationRequested());
+    EXPECT_TRUE(InputBlockController::IsBlocking());
+    ASSERT_TRUE(asked.IsSucceeded());
+    EXPECT_FALSE(asked.Result().has_value());
+  }
+  // A connection reset while idle is tried again as for any call.
+  const auto asked = look.Quietly()();
+  RunFrames(2);
+  Fail(RpcStatus::Unavailable, "Connection reset by peer");
+  Answer(New<ResponseBase>());
+  ASSERT_TRUE(asked.IsSucceeded());
+  EXPECT_EQ(asked.Result(), 7);
+}
+
 TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
   auto block = InputBlockController::BlockWhileHeld();
   auto brief = InputBlockController::BlockWhileHeld();
@@ -180,9 +281,9 @@ TEST_F(StartedApp, ARevisionNamedSoThatItCannotBeTheFilesFolderIsADamagedAnswer)
   };
   std::string huge;
   for (int i = 0; i < 6000; ++i) huge += "響";
-  const Case cases[] = {{12, "r12", true},     {12, "a1-b_2.c~3", true}, {0, huge, true},
-                        {12, huge, false},     {12, "", false},          {12, "../../tmp/escaped", false},
-                        {12, "r12/../x", false}, {12, "..", false},       {12, std::string(129, 'a'), false}};
+  const Case cases[] = {{12, "r12", true},       {12, "a1-b_2.c~3", true}, {0, huge, true},
+                        {12, huge, false},       {12, "", false},          {12, "../../tmp/escaped", false},
+                        {12, "r12/../x", false}, {12, "..", false},        {12, std::string(129, 'a'), false}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Hash.substr(0, 20));
     const Task<> call = Call();
@@ -251,7 +352,7 @@ TEST_F(StartedApp, ARefusalThatTheCallerHandlesPassesWithoutAWordAndAnyOtherIsEx
     const char* Detail;
     const char* Pipeline;
   };
-  // A server out of reach that the caller handles, as a look that nobody asked for does, is offered no retry.
+  // A server out of reach that the caller handles is offered no retry.
   const Case cases[] = {{201, "", ""},
                         {RpcStatus::Unavailable, "", ""},
                         {202, "", "確認|入力された文字の長さが正しくありません。|OK"},
