@@ -1,14 +1,17 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/async/time.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/render/canvas.h"
 #include "engine/render/mask.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
+#include "pumice/input/input_block_controller.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/steps.h"
 
@@ -96,6 +99,27 @@ const StepDefinition gone(
           [&] { return ScreenView().Find(target).IsEmpty() ? "" : target.Describe() + " is still on the screen"; },
           TimeoutOf(step));
     });
+
+/// What shows the player that the game is busy with something: the connecting overlay, or touches that go nowhere.
+std::string Busy() {
+  const auto connecting = GameObject::Find("ConnectingCanvas");
+  if (connecting && connecting->GetComponent<Canvas>()->IsEnabled()) return "the connecting overlay shows";
+  return Pumice::InputBlockController::IsBlocking() ? "input is blocked" : "";
+}
+
+const StepDefinition untouched("untouched SECONDS",
+                               "lets time pass without a touch, and fails at the first frame that shows the connecting "
+                               "overlay or blocks input, as nothing that the player did not ask for may",
+                               [](Driver& driver, const Step& step) {
+                                 const double end = Time::UnscaledNow() + step.Number(0);
+                                 while (!Time::HasReached(end, Clock::Unscaled)) {
+                                   driver.RunFrame();
+                                   if (const std::string busy = Busy(); !busy.empty()) {
+                                     throw StepFailure(Format("after {0:0.0} s {1}",
+                                                              step.Number(0) - (end - Time::UnscaledNow()), busy));
+                                   }
+                                 }
+                               });
 
 const StepDefinition shot("shot FILE [after=SECONDS] [check=no]",
                           "a screenshot 0.5 s from now; fails on flawed text or pictures",
