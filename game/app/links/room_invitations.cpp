@@ -3,12 +3,10 @@
 #include <set>
 
 #include "engine/async/waits.h"
-#include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
 #include "game/app/links/deep_link_manager.h"
 #include "game/app/tutorial/tutorial_manager.h"
 #include "game/ui/popup/popup_root.h"
-#include "shared/services/api_status_code.h"
 #include "shared/services/matching_service.h"
 
 namespace Game {
@@ -22,19 +20,22 @@ std::set<std::string>& Offered() {
   return offered;
 }
 
+/// Whether links may lead the player away now. A player reading a popup, such as the question of the last invitation,
+/// is left to it.
+bool MayOffer() {
+  return DeepLinkManager::Enabled() && !DeepLinkManager::IsWaiting() && !TutorialManager::IsTutorial() &&
+         !PopupRoot::IsAnyOpen();
+}
+
 /// Asks once, if links may lead the player away now.
 Task<> CheckAsync() {
-  // A player reading a popup, such as the question of the last invitation, is left to it.
-  if (!DeepLinkManager::Enabled() || DeepLinkManager::IsWaiting() || TutorialManager::IsTutorial() ||
-      PopupRoot::IsAnyOpen()) {
-    co_return;
-  }
-  // Nobody asked for this look, so nobody is told when it fails.
-  const auto asked = co_await ApiClient::Create<IMatchingService>().GetPrivateRoomInvitationsAsync.Handling(
-      RpcStatus::Unavailable, RpcStatus::DeadlineExceeded, RpcStatus::DataLoss, RpcStatus::Internal, RpcStatus::Unknown,
-      RpcStatus::ResourceExhausted, ToInt(ApiStatusCode::BadRequest), ToInt(ApiStatusCode::DataError))();
-  if (asked.IsRefused()) co_return;
-  for (const auto& invitation : *asked) {
+  if (!MayOffer()) co_return;
+  // Nobody asked for this look, so the player neither sees nor waits for it, and nobody is told when it fails.
+  const auto invitations = co_await ApiClient::Create<IMatchingService>().GetPrivateRoomInvitationsAsync.Quietly()();
+  if (!invitations) co_return;
+  // The player's touches went on meanwhile, and may have opened a popup or begun to leave the screen.
+  if (!MayOffer()) co_return;
+  for (const auto& invitation : *invitations) {
     if (!invitation || !invitation->Info || invitation->Info->Key.empty()) continue;
     if (!Offered().insert(invitation->Info->Key).second) continue;
     const auto link = New<DeepLinkData>();
