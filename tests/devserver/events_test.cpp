@@ -88,15 +88,25 @@ TEST_F(EventsTest, TheTermsRefuseInTurnAsTheClockWalksThroughThem) {
     const char* Term;
     bool InfoAnswers;
     bool RankingAnswers;
+    bool LiveStarts;
   };
-  const Case cases[] = {
-      {"opening", true, true}, {"counting", true, false}, {"result", true, true}, {"closed", false, false}};
+  const Case cases[] = {{"opening", true, true, true},
+                        {"counting", true, false, false},
+                        {"result", true, true, false},
+                        {"closed", false, false, false}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Term);
     EXPECT_NE(Control(std::string("event-term 8 ") + each.Term).find(each.Term), std::string::npos);
     const int terms = ToInt(ApiStatusCode::TermsNotValid);
     EXPECT_EQ(StatusOf(Events().GetInfoAsync(EventId)), each.InfoAnswers ? 0 : terms);
     EXPECT_EQ(StatusOf(Events().GetRankingsAsync(EventId)), each.RankingAnswers ? 0 : terms);
+    // A live for the event's points starts only while the event takes them.
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->VoltageUseCount = 1;
+    start->SetEventAggregationId(801);
+    EXPECT_EQ(StatusOf(_phone->Open<ILiveService>().StartSoloLiveAsync(start)), each.LiveStarts ? 0 : terms);
   }
   EXPECT_EQ(StatusOf(Events().GetInfoAsync(99)), ToInt(ApiStatusCode::DataError));
 }
