@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
+#include "engine/core/enum.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/network/unread_call.h"
 #include "game/app/term_filter.h"
 #include "game/live/solo_live_mode.h"
+#include "shared/services/api_status_code.h"
 #include "shared/services/call_bases.h"
 #include "shared/services/live_finish.h"
 
@@ -23,10 +26,17 @@ namespace Game {
 ///   AskStartAgainAsync<IGradeService>(info.AnsweredStart.Token, [request](const auto& grades) {
 ///     return grades.StartAsync(request);
 ///   }, [](std::int64_t playId) { return playId; });
+///
+/// A refusal of the server is not told: the finish sent again without an index is refused as before and told once,
+/// where a refusal such as 101 would have led to the title from over the live's end. One that never came is offered
+/// the retry as every call is, and the retry carries the same token.
 template <class Service, class Ask, class IndexOf>
 Task<std::optional<std::int64_t>> AskStartAgainAsync(std::string token, Ask ask, IndexOf indexOf) {
   if (token.empty()) co_return std::nullopt;
-  const auto service = WithHeaders(ApiClient::Create<Service>(), {{HeaderKeys::RequestToken, token}});
+  const auto headed = WithHeaders(ApiClient::Create<Service>(), {{HeaderKeys::RequestToken, token}});
+  std::vector<int> refusals;
+  for (const Shared::ApiStatusCode code : EnumValues<Shared::ApiStatusCode>()) refusals.push_back(ToInt(code));
+  const Service service{{headed.Invoker->Handling(std::move(refusals))}};
   const auto answer = co_await ask(service).Settled();
   if (!answer.IsSucceeded()) co_return std::nullopt;
   const std::int64_t index = indexOf(answer.Result());
