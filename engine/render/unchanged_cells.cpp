@@ -321,7 +321,32 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
       }
     }
   }
+  MixHiders(layers, looks);
   return looks;
+}
+
+void UnchangedCells::MixHiders(std::span<const BatchedPass> layers, std::vector<uint64_t>& looks) const {
+  if (!GraphicsDevice::Get().LeavesOutHidden()) return;
+  for (const BatchedPass& layer : layers) {
+    // Batches of the layer's own beyond those given, such as what lies over a veil, keep those given out of their
+    // opaque areas, down to one that reads what lies below it: where they lie decides what those given draw.
+    const std::vector<Batch>& all = layer.Source->Batches();
+    const auto end = static_cast<size_t>(layer.Batches.data() - all.data()) + layer.Batches.size();
+    size_t last = end;
+    while (last < all.size() && !all[last].ReadsBackdrop()) ++last;
+    for (const OpaqueArea& area : layer.Source->OpaqueAreas()) {
+      if (area.Batch < end || area.Batch > last) continue;
+      const RectInt pixels = area.Pixels;
+      const int right = std::min(pixels.x + pixels.width, _size.x);
+      const int top = std::min(pixels.y + pixels.height, _size.y);
+      for (int row = std::max(pixels.y, 0) / Side; row * Side < top; ++row) {
+        for (int column = std::max(pixels.x, 0) / Side; column * Side < right; ++column) {
+          uint64_t& look = looks[static_cast<size_t>(row * _columns + column)];
+          if (look != Unkeepable) look = MixBytes(look, &pixels, sizeof pixels);
+        }
+      }
+    }
+  }
 }
 
 RectInt UnchangedCells::CellArea(int column, int row) const {

@@ -57,6 +57,9 @@ class UnchangedCells {
   std::vector<std::pair<int, int>> Bases(std::span<const BatchedPass> layers) const;
   /// Each cell's look: what its drawing depends on, from its base up.
   std::vector<uint64_t> Looks(std::span<const BatchedPass> layers) const;
+  /// Mixes into the looks of the cells the opaque areas of the batches that follow those given in their layers and
+  /// leave them undrawn below.
+  void MixHiders(std::span<const BatchedPass> layers, std::vector<uint64_t>& looks) const;
   /// Finds what each cell of the shade reads, and the look of all of it.
   void ReadBelow(std::span<const BatchedPass> layers, const Shade& shade);
   RectInt CellArea(int column, int row) const;

@@ -611,6 +611,29 @@ TEST_F(Drawing, UnderAVeilThatFadesTheCellsThatLookAsInTheLastFrameAreCopiedFrom
   device.SetReusesUnchangedCells(reuses);
 }
 
+TEST_F(Drawing, CellsUnderAVeilThatAnOpaquePictureOverItHidHoldThePanelOnceThePictureMovesAway) {
+  Screen::SetNativeSize({400, 400});
+  // A card's picture grows out of its place on a panel, over a veil that darkens the rest: where it lay, what lies
+  // below the veil was left undrawn while it hid it, and must be drawn once it has gone.
+  ShowOnCanvas(
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='190' x='-60' y='60' color='#203040' "
+      "radius='12'><Text size='180 40' fontSize='24' text='Velk 001'/></Image><Image name='Veil' "
+      "color='#10204000'/><RawImage name='Card' size='90' x='-60' y='60'/>");
+  Find<RawImage>("Card")->SetTexture(Drawn("<rect width='40' height='40' fill='#E040A0'/>"));
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool reuses = device.ReusesUnchangedCells();
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    Find<Image>("Veil")->SetColor(Color{0.1f, 0.2f, 0.3f, 0.1f + 0.05f * frame});
+    if (frame >= 4) Find<RawImage>("Card")->GetRectTransform()->SetAnchoredPosition({40, -50});
+    RunFrames();
+    EXPECT_EQ(DifferingWhenReused(), 0);
+    // The cells below the veil that it never hid are still copied as it moves.
+    if (frame == 4) EXPECT_GT(device.PixelsCopied(), 400 * 400 / 4) << device.PixelsCopied();
+  }
+  device.SetReusesUnchangedCells(reuses);
+}
+
 TEST_F(Drawing, CellsKeptUnderAVeilOrOverAllTheScreenAreCopiedAfterItHasTakenOtherShapesOnlyIfTheyStillHoldThem) {
   // A window that takes other shapes in turn, none of them the first one turned, leaves the kept pixels of the first
   // for new ones, in frames that plan no cells of the kind: with no veil for those below one, and with a blur over a
