@@ -17,7 +17,9 @@ constexpr TimeSpan JapanOffset(9, 0, 0);
 
 struct ClockSetting : RefCounted {
   TimeSpan Shift;
-  RECORD(ClockSetting, Shift);
+  /// The time that the clock shows while it stands still; none while it runs.
+  std::optional<DateTime> Still;
+  RECORD(ClockSetting, Shift, Still);
 };
 DEFINE_RECORD(ClockSetting);
 
@@ -65,7 +67,8 @@ RefCounted* Account::Load(const Schema& type, bool& isNew) const {
 }
 
 Call::Call(Server& server) : Host(server), _database(server.Storage()) {
-  SetClock(DateTime::UtcNow() + JapanOffset + Common<ClockSetting>()->Shift);
+  const Ref<ClockSetting> clock = Common<ClockSetting>();
+  SetClock(clock->Still.value_or(DateTime::UtcNow() + JapanOffset + clock->Shift));
   _database.Run("BEGIN");
 }
 
@@ -79,10 +82,26 @@ Call::~Call() {
 }
 
 void Call::SetClock(DateTime now) {
-  if (_now != DateTime()) Common<ClockSetting>()->Shift += now - _now;
+  const Ref<ClockSetting> clock = Common<ClockSetting>();
+  if (clock->Still) {
+    clock->Still = now;
+  } else if (_now != DateTime()) {
+    clock->Shift += now - _now;
+  }
   _now = now;
   // The terms of master rows are tested against the game's clock.
   DateTimeHelper::SetServerTime(now);
+}
+
+void Call::HoldClock(bool isStill) {
+  const Ref<ClockSetting> clock = Common<ClockSetting>();
+  if (isStill) {
+    clock->Still = _now;
+  } else if (clock->Still) {
+    // It runs on from where it stood.
+    clock->Shift = _now - (DateTime::UtcNow() + JapanOffset);
+    clock->Still.reset();
+  }
 }
 
 DateTime Call::Today() const { return _now.AddHours(-GetValue(CommonValueType::GameLogicHours)).Date(); }

@@ -78,8 +78,10 @@ class Call {
   /// Makes `LastSignedIn` this account for the rest of the call, as "as ID" before a control command does.
   void ActFor(std::int64_t accountId) { _actingFor = accountId; }
 
-  /// Moves the server's clock for good.
+  /// Moves the server's clock for good; one that stands still stays so.
   void SetClock(DateTime now);
+  /// Stops the server's clock where it is, so that the wall's time moves it no more, or lets it run on from there.
+  void HoldClock(bool isStill);
   void Commit();
 
   Server& Host;

@@ -38,11 +38,14 @@ std::string SetShare(const Array<std::string>& arguments, float& rate, RandomSou
 
 }  // namespace
 
-CONTROL_COMMAND(MoveClock, "clock [+90s | +30m | -2h | +1d | 2030-01-01T04:00]") {
-  if (arguments.Any()) {
-    const std::string& time = arguments[0];
-    call.SetClock(time.starts_with('+') || time.starts_with('-') ? call.Now() + ParseShift(time)
-                                                                 : DateTime::Parse(time));
+CONTROL_COMMAND(MoveClock, "clock [+90s | +30m | -2h | +1d | 2030-01-01T04:00] [still | running]") {
+  for (const std::string& word : arguments) {
+    if (word == "still" || word == "running") {
+      call.HoldClock(word == "still");
+    } else {
+      call.SetClock(word.starts_with('+') || word.starts_with('-') ? call.Now() + ParseShift(word)
+                                                                   : DateTime::Parse(word));
+    }
   }
   return call.Now().ToString("s");
 }

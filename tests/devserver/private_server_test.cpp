@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/device/folders.h"
 #include "tests/devserver/server_fixtures.h"
@@ -272,6 +274,27 @@ TEST_F(PrivateServerTest, ServesListedFilesAtTheRevisionThatAnswersName) {
 TEST_F(PrivateServerTest, TheClockReadsNoonInJapanAsTheServerHasStartedHoweverLongTheStartTook) {
   const DateTime noon = PrivateServer::StartUtc().AddHours(9);
   EXPECT_LT((DateTime::Parse(_server.Command("clock")) - noon).TotalSeconds(), 3);
+}
+
+// A journey at any pace reads the same times off a clock that stands still: moves keep it still, through a restart,
+// and once let go it runs on from where it stood.
+TEST_F(PrivateServerTest, AClockHeldStillReadsTheSameWhileTheWallsTimePassesUntilItIsLetRun) {
+  _phone->SignUp();
+  EXPECT_EQ(_server.Command("clock 2040-03-01T12:00 still"), "2040-03-01T12:00:00");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_EQ(_server.Command("clock"), "2040-03-01T12:00:00");
+  EXPECT_EQ(_server.Command("clock +1790s"), "2040-03-01T12:29:50");
+  _server.Command("restart");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_EQ(_server.Command("clock"), "2040-03-01T12:29:50");
+  ResultOf(_phone->Open<ISystemService>().PingAsync());
+  EXPECT_EQ(_phone->Base->NowServerTime, DateTime(2040, 3, 1, 12, 29, 50));
+
+  EXPECT_EQ(_server.Command("clock running"), "2040-03-01T12:29:50");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  const double ran = (DateTime::Parse(_server.Command("clock")) - DateTime(2040, 3, 1, 12, 29, 50)).TotalSeconds();
+  EXPECT_GE(ran, 1);
+  EXPECT_LT(ran, 30);
 }
 
 TEST_F(PrivateServerTest, ControlCommandsMoveTheClockGrantAndFail) {
