@@ -100,7 +100,8 @@ int Main(int argumentCount, char** arguments) {
   for (auto* command : {drive, monkey}) {
     command->add_option("--shots", options.ShotFolder, "The folder for screenshots");
     command->add_option("--seed", options.Seed, "Of all chance in the run");
-    command->add_flag("--window", options.Window, "Play in a window, and leave it open");
+    command->add_flag("--window", options.Window,
+                      "Play in a window, and leave it open once the script has passed, which it says at once");
     command->add_flag("-v,--verbose", options.Verbose, "Print each step");
   }
   drive->add_option("--gallery", options.GalleryFolder, "Picture the scenes and popups that this folder lacks");

@@ -304,7 +304,14 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     const std::string& self = played ? script[played - 1].Player : FirstPlayer;
     const bool launchesAgain = std::any_of(script.begin() + static_cast<std::ptrdiff_t>(played), script.end(),
                                            [&](const ScriptLine& line) { return line.Player == self; });
-    if (!options.Window || launchesAgain) Application::Quit();
+    if (!options.Window || launchesAgain) {
+      Application::Quit();
+    } else {
+      // The verdict is known once the last step has played, and whoever drives the run, a developer or a program that
+      // waits for it, must not take the open window for a step that hangs.
+      std::cout << (player.empty() ? "" : "player " + player + " ")
+                << "passed; the window stays open until it is closed" << std::endl;
+    }
     Application::Run();
     return true;
   } catch (const std::exception& failure) {
