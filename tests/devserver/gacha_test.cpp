@@ -1,3 +1,4 @@
+#include "game/masters/gacha/gacha_master.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -178,6 +179,15 @@ TEST_F(HandlerTest, AnAuditionDrawsFreeKeepsItsResultsAndPaysOnlyToAdoptOrReset)
   ResultOf(gacha().DrawGachaAsync(50, 1));
   EXPECT_EQ(ResultOf(gacha().ResetAuditionAsync(50))->Stocks[1], diamonds - 110);
   EXPECT_EQ(ResultOf(gacha().GetAuditionCardsAsync(50)).Count(), 0);
+
+  // Results drawn in the audition's term are not adopted after it. A draw's row holds on to its gacha's.
+  ResultOf(gacha().DrawGachaAsync(50, 1));
+  GachaMaster::Table().LoadJson(R"([{"Id": 5, "Type": "Audition", "StepLoopCount": 2, "TableRatesPrimaryKey": [1],
+    "TableIds": [4], "StartDate": "2001-01-01", "EndDate": "2002-01-01"}])");
+  GachaDrawMaster::Table().LoadJson(R"([{"Id": 50, "GachaPrimaryKey": 5, "DrawAmounts": [1], "StockPrimaryKey": 1,
+    "StockAmount": 100, "DrawLimit": 2}])");
+  EXPECT_EQ(StatusOf(gacha().SelectAuditionAsync(50, 0)), ToInt(ApiStatusCode::TermsNotValid));
+  EXPECT_EQ(_phone->User()->Stocks()[1], diamonds - 110);
 }
 
 TEST_F(HandlerTest, ABoxGachaEmptiesItsBoxOnceAndMovesOnOnlyWhenItMay) {
