@@ -238,6 +238,9 @@ Task<> GachaResultPresenter::ShowRouletteAsync() {
   if (!HasRoulette(gacha)) co_return;
   const auto prizes = _gachaDrawData->RouletteIds.Select([](int id) { return GachaRouletteMaster::Get(id); });
   if (const auto hit = GachaRouletteMaster::GetOrDefault(_gachaDrawData->Response->RouletteId)) {
+    // A prize that the step's wheel lacks, as only a damaged answer names, is not turned to; it is the server's all
+    // the same, and the gacha top lists the effects won.
+    if (!GachaRoulettePanel::Holds(_gachaDrawData->Master->RouletteTargets(), hit)) co_return;
     const int totalSteps = GachaRoulettePanel::TotalSteps(gacha);
     _roulettePanel->Show(_gachaDrawData->Master, totalSteps, prizes);
     co_await _roulettePanel->SpinAsync(_gachaDrawData->Master, totalSteps, hit);

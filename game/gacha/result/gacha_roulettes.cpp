@@ -135,9 +135,13 @@ int GachaRoulettePanel::TotalSteps(const Ref<GachaMaster>& gacha) {
 
 float GachaRoulettePanel::TargetRate(const Array<Ref<GachaRouletteMaster>>& targets,
                                      const Ref<GachaRouletteMaster>& hit) {
+  if (!Holds(targets, hit)) throw InvalidOperationError(Format("The wheel holds no prize {0}", hit->Id));
   const int index = targets.FindIndex([&](const Ref<GachaRouletteMaster>& target) { return target->Id == hit->Id; });
-  if (index < 0) throw InvalidOperationError(Format("The wheel holds no prize {0}", hit->Id));
   return static_cast<float>(index) / static_cast<float>(targets.Count());
+}
+
+bool GachaRoulettePanel::Holds(const Array<Ref<GachaRouletteMaster>>& targets, const Ref<GachaRouletteMaster>& hit) {
+  return hit && targets.Any([&](const Ref<GachaRouletteMaster>& target) { return target->Id == hit->Id; });
 }
 
 void GachaRoulettePanel::Show(const Ref<GachaDrawMaster>& nextStep, int totalSteps,
@@ -209,12 +213,18 @@ bool GachaRandomBonusPanel::IsBigHit(const Array<Ref<RandomStockMaster>>& rows, 
          }) == 1;
 }
 
-Task<> GachaRandomBonusPanel::SpinAsync(int randomStockId, int hitId) {
+Ref<RandomStockMaster> GachaRandomBonusPanel::HitOnWheel(int randomStockId, int hitId) {
   const auto hit = RandomStockMaster::GetOrDefault(hitId);
-  const auto stock = hit ? StockMaster::GetOrDefault(hit->StockId) : nullptr;
-  // A hit that the master data does not know, as only a damaged answer names, has nothing to show; what was won is in
-  // the answer's inventory all the same.
-  if (!stock) co_return;
+  if (!hit || hit->OriginalStockId != randomStockId || !StockMaster::GetOrDefault(hit->StockId)) return nullptr;
+  return hit;
+}
+
+Task<> GachaRandomBonusPanel::SpinAsync(int randomStockId, int hitId) {
+  // A hit that the master data does not know, or that another wheel holds, as only a damaged answer names, has
+  // nothing to turn to; what was won is in the answer's inventory all the same.
+  const auto hit = HitOnWheel(randomStockId, hitId);
+  if (!hit) co_return;
+  const auto stock = StockMaster::Get(hit->StockId);
   _diskAttention->SetText(GameText::GachaRandomBonusAttention);
   SetActive(true);
   BindAsync(DiskPath(randomStockId), _diskImage).Forget();
@@ -303,9 +313,18 @@ void GachaFixedEffectRoulettePanel::UpdateView(const Ref<FesGachaBuffTriggerMast
   _currentRouletteName->SetText(std::string(triggerMaster->Name));
 }
 
+Ref<FesGachaBuffLotteryMaster> GachaFixedEffectRoulettePanel::HitOnWheel(int triggerId, int hitId) {
+  const auto trigger = FesGachaBuffTriggerMaster::GetOrDefault(triggerId);
+  if (!trigger) return nullptr;
+  return trigger->Lotteries().FirstOrDefault(
+      [&](const Ref<FesGachaBuffLotteryMaster>& lottery) { return lottery->Id == hitId; });
+}
+
 Task<> GachaFixedEffectRoulettePanel::SpinAsync(int triggerId, int hitId) {
+  // A roulette or a prize off it, as only a damaged answer names, is not turned to; the draw goes on to its cards.
+  const auto hit = HitOnWheel(triggerId, hitId);
+  if (!hit) co_return;
   const auto trigger = FesGachaBuffTriggerMaster::Get(triggerId);
-  const auto hit = FesGachaBuffLotteryMaster::Get(hitId);
   BindAsync(trigger->GetDiskTextureAsync(), _diskImage).Forget();
   BindAsync(trigger->GetRewardsTextureAsync(), _rewardImage).Forget();
   SetActive(true);

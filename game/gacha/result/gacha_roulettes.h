@@ -107,6 +107,8 @@ class GachaRoulettePanel : public RouletteBase {
 
   /// The sum of the steps' limits: the step whose draw uses the effects.
   static int TotalSteps(const Ref<GachaMaster>& gacha);
+  /// Whether `targets`, a step's wheel, holds `hit`.
+  static bool Holds(const Array<Ref<GachaRouletteMaster>>& targets, const Ref<GachaRouletteMaster>& hit);
   /// The share of a turn at which the prize sits; fails for a prize the wheel does not hold.
   static float TargetRate(const Array<Ref<GachaRouletteMaster>>& targets, const Ref<GachaRouletteMaster>& hit);
 
@@ -133,6 +135,8 @@ class GachaRandomBonusPanel : public RouletteBase {
   static Array<Ref<RandomStockMaster>> Rows(int randomStockId);
   /// An outcome that only one segment offers.
   static bool IsBigHit(const Array<Ref<RandomStockMaster>>& rows, const RandomStockMaster& hit);
+  /// The outcome `hitId` when the wheel of `randomStockId` holds it and its stock is known; none otherwise.
+  static Ref<RandomStockMaster> HitOnWheel(int randomStockId, int hitId);
 
   /// Ends when the player has closed the panel.
   Task<> SpinAsync(int randomStockId, int hitId);
@@ -206,6 +210,8 @@ class GachaFixedEffectRoulettePanel : public RouletteBase {
   /// The list's items for a gauge: the roulette the next multi-draw fires, and the next one ahead.
   static Array<Ref<FesGachaRouletteModel>> Models(const Ref<GachaMaster>& gachaMaster, int gaugeAmount);
   static float TargetRate(const Ref<FesGachaBuffTriggerMaster>& trigger, int hitId);
+  /// The prize `hitId` when the known roulette `triggerId` holds it; none otherwise.
+  static Ref<FesGachaBuffLotteryMaster> HitOnWheel(int triggerId, int hitId);
 
   /// Ends once the prize has been shown, with the panel hidden again.
   Task<> SpinAsync(int triggerId, int hitId);

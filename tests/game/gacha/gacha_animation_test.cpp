@@ -251,6 +251,33 @@ TEST_F(GachaAnimation, AWheelTurnsThreeTimesAndStopsWithThePrizeUnderThePointer)
   EXPECT_FALSE(GachaRandomBonusPanel::IsBigHit(rows, *RandomStockMaster::Get(2)));
 }
 
+TEST_F(GachaAnimation, AnAnswerNamingAPrizeThatTheWheelLacksTurnsNoWheel) {
+  // Each wheel is shown only for a prize it holds: a damaged answer can name another wheel's prize, or none known.
+  Fill<RandomStockMaster>("Id OriginalStockId StockId Amount Rate",
+                          "[1, 1001, 851, 3, 70], [2, 1001, 1, 2000, 30], [3, 1002, 851, 1, 1], [4, 1001, 77, 1, 1]");
+  const struct {
+    int wheel, hit;
+    bool shown;
+  } bonuses[] = {{1001, 2, true}, {1001, 3, false}, {1002, 3, true}, {1001, 4, false}, {1001, 9, false}, {0, 1, false}};
+  for (const auto& bonus : bonuses)
+    EXPECT_EQ(GachaRandomBonusPanel::HitOnWheel(bonus.wheel, bonus.hit) != nullptr, bonus.shown)
+        << bonus.wheel << " " << bonus.hit;
+  EXPECT_EQ(GachaRandomBonusPanel::HitOnWheel(1001, 2)->Amount, 2000);
+
+  Fill<GachaRouletteMaster>("Id Type", "[1, 1], [2, 2], [3, 3]");
+  const auto targets = Array<int>{1, 2}.Select([](int id) { return GachaRouletteMaster::Get(id); });
+  EXPECT_TRUE(GachaRoulettePanel::Holds(targets, GachaRouletteMaster::Get(2)));
+  EXPECT_FALSE(GachaRoulettePanel::Holds(targets, GachaRouletteMaster::Get(3)));
+  EXPECT_FALSE(GachaRoulettePanel::Holds(targets, nullptr));
+
+  Fill<FesGachaBuffLotteryMaster>("Id Rate Name", R"([1, 50, "a"], [2, 50, "b"], [3, 10, "c"])");
+  Fill<FesGachaBuffTriggerMaster>("Id TargetGacha TriggerAmount Lotteries", "[1, 1, 0, [1, 2]], [2, 1, 30, [3]]");
+  EXPECT_EQ(GachaFixedEffectRoulettePanel::HitOnWheel(1, 2), FesGachaBuffLotteryMaster::Get(2));
+  EXPECT_FALSE(GachaFixedEffectRoulettePanel::HitOnWheel(1, 3));
+  EXPECT_FALSE(GachaFixedEffectRoulettePanel::HitOnWheel(1, 9));
+  EXPECT_FALSE(GachaFixedEffectRoulettePanel::HitOnWheel(5, 1));
+}
+
 TEST_F(GachaAnimation, TheTopsWheelIsTheFirstStepNotUsedUpAndAFestivalListMarksTheNextRoulettes) {
   Fill<GachaDrawMaster>("Id Gacha Stock DrawLimit", "[201, 1, 1, 1], [202, 1, 1, 2], [203, 1, 1, 1]");
   const auto steps = Array<int>{201, 202, 203}.Select([](int id) { return GachaDrawMaster::Get(id); });
