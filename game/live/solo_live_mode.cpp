@@ -62,7 +62,15 @@ Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref
       [info] {
         return AskStartAgainAsync<ILiveService>(
             info->AnsweredStart.Token, [info](const ILiveService& lives) { return lives.StartSoloLiveAsync(info); },
-            [](const Ref<LiveStartResponse>& answer) { return PlayIdxIfRight(answer); });
+            [](const Ref<LiveStartResponse>& answer) {
+              // The server's record holds what the start spent, where the spoilt answer may have named other stocks.
+              const std::int64_t index = PlayIdxIfRight(answer);
+              if (index) {
+                Player::UpdateStocks(answer->AffectedStocks);
+                Player::UpdateStamina(answer);
+              }
+              return index;
+            });
       },
       std::move(event));
 }
