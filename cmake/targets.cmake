@@ -86,6 +86,12 @@ function(velk_journeys folder)
     string(REGEX REPLACE "\\.drive$" "" name ${script})
     add_test(NAME Journey.${name}
       COMMAND velk_tool drive ${CMAKE_SOURCE_DIR}/${folder}/${script} --shots ${CMAKE_BINARY_DIR}/journeys/${name})
-    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
+    # A damaged screen's journey plays its screen's steps again for every call and every kind of damage, and the
+    # rounds fifty times over: on a loaded machine they take longest by far, so their limit is longer.
+    if(name MATCHES "^robustness/(damaged_screens/|rounds$)")
+      set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 1800)
+    else()
+      set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
+    endif()
   endforeach()
 endfunction()
