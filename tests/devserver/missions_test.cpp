@@ -1,3 +1,4 @@
+#include "game/masters/missions/mission_master.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -31,6 +32,19 @@ TEST_F(HandlerTest, MissionsCountRealPlayPayOnceOpenTheNextStepAndResetWithTheGa
   EXPECT_EQ(nextDay->Panels.At(1)->Values.At(11)->Value, 0);
   EXPECT_EQ(nextDay->Panels.At(1)->Values.At(12)->State, AchieveState::None);
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 120);
+}
+
+// A mission completed in its group's term pays nothing once the group's term has ended, alone or with the others.
+TEST_F(HandlerTest, AMissionOfAGroupPastItsTermIsNotPaid) {
+  auto missions = _phone->Open<IMissionService>();
+  SendControlCommand(Config::SourcePath(), "mission-count 2 5");
+  const int coins = _phone->User()->Stocks()[1];
+  MissionGroupMaster::Table().LoadJson(R"([
+    {"Id": 1, "Category": "Daily", "ResetType": "Daily", "StartDate": "2001-01-01", "EndDate": "2002-01-01"},
+    {"Id": 5, "Category": "Tutorial", "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
+  EXPECT_EQ(StatusOf(missions.ReceiveDetailRewardAsync(12)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(StatusOf(missions.ReceiveGroupAllRewardsAsync(1)), int(ApiStatusCode::DataError));
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins);
 }
 
 TEST_F(HandlerTest, OnlyAPaidMissionOrPanelCanBeMadeClaimableAgainAndThenItPaysOnceMore) {
