@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/device/folders.h"
+#include "game/masters/items/exchange_master.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -171,6 +172,19 @@ TEST_F(PrivateServerTest, AnExchangeTakesItsCostOnceWithinTheLimitOfItsPeriod) {
   EXPECT_EQ(StatusOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう、ずっと応援してる")), 202);
   EXPECT_EQ(ResultOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう"))->BirthdayFlowers, Set<int>{1});
   EXPECT_EQ(StatusOf(flowers.PurchaseBirthdayFlowerAsync(1, "おめでとう")), 123);
+}
+
+// An offer of the costume that a card brings is taken only by a player who owns the card.
+TEST_F(HandlerTest, AnExchangeForACardsCostumeNeedsTheCard) {
+  ExchangeItemMaster::Table().LoadJson(R"([{"Id": 9, "ExchangePrimaryKey": 1, "RewardCategory": "Cloth",
+    "RewardId": 1102, "RewardAmount": 1, "RequiredStockId1": 4, "RequiredAmount1": 3, "StartDate": "2001-01-01",
+    "EndDate": "9001-01-01"}])");
+  SendControlCommand(Config::SourcePath(), "stock 4 10");
+  const auto exchange = _phone->Open<IExchangeService>();
+  EXPECT_EQ(StatusOf(exchange.ExchangeAsync(9, 1)), ToInt(ApiStatusCode::ConditionNotSatisfied));
+  EXPECT_EQ(_phone->User()->Stocks().GetValueOrDefault(4), 10);
+  ResultOf(Buy(RewardCategory::Card, 114, 1));
+  EXPECT_EQ(ResultOf(exchange.ExchangeAsync(9, 1))->Stocks[4], 7);
 }
 
 TEST_F(PrivateServerTest, EveryPlayersVotesAreCounted) {
