@@ -96,10 +96,10 @@ CONTROL_COMMAND(FailDownloads, "fail-downloads COUNT") {
   return "";
 }
 
-CONTROL_COMMAND(
-    DamageAnswer,
-    "damage truncated|garbage|empty|nil|huge-counts|negative|huge-numbers|huge-strings|"
-    "deep-nesting|wrong-types|unknown-enums|escaping-paths|lz4-bomb|repeated-keys|off-by-one [OPERATION [base]]") {
+CONTROL_COMMAND(DamageAnswer,
+                "damage truncated|garbage|empty|nil|huge-counts|negative|huge-numbers|huge-strings|"
+                "deep-nesting|wrong-types|unknown-enums|escaping-paths|lz4-bomb|repeated-keys|off-by-one|no-members "
+                "[OPERATION [base]]") {
   const std::string operation = arguments.ElementAtOrDefault(1);
   if (arguments.Count() > 2 && arguments[2] != "base") throw ArgumentError("The third word may only be base.");
   call.Host.PlannedDamages.Add(

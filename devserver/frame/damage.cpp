@@ -114,10 +114,10 @@ Bytes Nested() {
 }  // namespace
 
 const Array<std::string>& DamageNames() {
-  static const auto& names =
-      *new Array<std::string>{"truncated",     "garbage",        "empty",        "nil",           "huge-counts",
-                              "negative",      "huge-numbers",   "huge-strings", "deep-nesting",  "wrong-types",
-                              "unknown-enums", "escaping-paths", "lz4-bomb",     "repeated-keys", "off-by-one"};
+  static const auto& names = *new Array<std::string>{"truncated",    "garbage",       "empty",         "nil",
+                                                     "huge-counts",  "negative",      "huge-numbers",  "huge-strings",
+                                                     "deep-nesting", "wrong-types",   "unknown-enums", "escaping-paths",
+                                                     "lz4-bomb",     "repeated-keys", "off-by-one",    "no-members"};
   return names;
 }
 
@@ -134,6 +134,7 @@ Bytes Spoil(const Bytes& bytes, Damage damage, RandomSource& chance) {
       return Bytes::Generate(bytes.Count(), [&](int) { return static_cast<unsigned char>(chance.Range(0, 256)); });
     case Damage::Empty: return {};
     case Damage::Nil: return {PackCode::Nil};
+    case Damage::NoMembers: return {PackCode::FixArray};
     case Damage::DeepNesting: return Nested();
     case Damage::Lz4Bomb: return CompressBlocks(Bytes::Repeat(0, BombSize));
     default: break;

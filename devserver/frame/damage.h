@@ -39,6 +39,9 @@ enum class Damage {
   /// Every integer that is not negative is one more: a value that reads as right and is not. Only planned, never at
   /// random, so that runs with a seed meet the damages they met before.
   OffByOne,
+  /// An empty list, which a record reads as one of a peer that knows none of its members, all of them missing, as
+  /// garbage that begins with that byte also reads. Only planned, as the one before.
+  NoMembers,
 };
 
 /// "truncated", "huge-counts" and so on, in the order of the enumeration.

@@ -6,6 +6,7 @@
 #include "engine/reactive/subject.h"
 #include "game/app/api_client.h"
 #include "game/app/event_tracker.h"
+#include "game/app/network/error_handling_filter.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_episodes.h"
 #include "game/app/player_profile.h"
@@ -129,6 +130,10 @@ bool Player::IsMe(std::int64_t userId) { return record && record->Profile->Id ==
 
 Task<> Player::InitializeAsync() {
   const auto data = co_await ApiClient::Create<IUserService>().GetFullUserInfoAsync();
+  // Members that an answer lacks read as none: a record without the player's profile or holdings is no player's.
+  if (!data->Profile || !data->Profile->Level || !data->Inventory) {
+    co_await ErrorHandlingFilter::RefuseAnswerAsync("a player's record");
+  }
   // One object, so that the profile shows the card as it grows.
   if (auto& card = data->Profile->ProfileCard) {
     if (const auto owned = data->Cards().GetValueOrDefault(card->Id)) card = owned;
