@@ -158,6 +158,11 @@ struct Stream {
   explicit Stream(const Ref<SyncServerInfo>& place)
       : Heard(New<HeardCount>()), Hub(ConnectHub<ISyncHub>(place->RoomServerUrl, Heard)), Name(place->GroupName) {}
   int Join() { return StatusOf(Hub.JoinAsync(Name)); }
+  /// Joins, which must be taken, and waits to hear the group's count come to `count`.
+  void JoinsAndHears(int count) {
+    ASSERT_EQ(Join(), RpcStatus::Ok);
+    Hears(count);
+  }
   void Hears(int count) {
     RunBroadcastsUntil([&] { return Heard->Has(Format("count {0}", count)); }, Format("a count of {0}", count));
   }
@@ -178,11 +183,9 @@ TEST_F(ChampionshipTest, APlayersSecondStreamTakesTheirPlaceAndFillsNoOther) {
   const auto groups = [] { return SendControlCommand(Config::SourcePath(), "championship groups"); };
 
   Stream first(mine);
-  ASSERT_EQ(first.Join(), RpcStatus::Ok);
-  first.Hears(1);
+  first.JoinsAndHears(1);
   Stream second(mine);
-  ASSERT_EQ(second.Join(), RpcStatus::Ok);
-  second.Hears(1);
+  second.JoinsAndHears(1);
   EXPECT_EQ(groups(), "21: 1/2");
 
   // A new start places the player anew, in the same group while it waits; the place that it gave up is no one's.
@@ -191,12 +194,10 @@ TEST_F(ChampionshipTest, APlayersSecondStreamTakesTheirPlaceAndFillsNoOther) {
   EXPECT_EQ(groups(), "21: 0/2");
   EXPECT_NE(Stream(mine).Join(), RpcStatus::Ok);
   Stream third(again);
-  ASSERT_EQ(third.Join(), RpcStatus::Ok);
-  third.Hears(1);
+  third.JoinsAndHears(1);
 
   Stream theirStream(theirs);
-  ASSERT_EQ(theirStream.Join(), RpcStatus::Ok);
-  theirStream.Hears(2);
+  theirStream.JoinsAndHears(2);
   third.Hears(2);
   EXPECT_EQ(groups(), "21: 2/2 released");
   EXPECT_FALSE(first.Heard->Has("count 2") || second.Heard->Has("count 2")) << "the streams let go hear no more";
