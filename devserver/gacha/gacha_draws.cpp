@@ -311,7 +311,9 @@ HANDLE(IGachaService, DrawGachaAsync, int gachaDrawId, int drawCount) {
       std::vector<std::int64_t> weights;
       for (const auto& lottery : lotteries) weights.push_back(lottery->Rate);
       if (!lotteries.IsEmpty()) {
-        const auto lottery = lotteries[PickWeighted(weights, DrawChance())];
+        const auto named =
+            TakeNamedPrize(lotteries.Select([](const Ref<FesGachaBuffLotteryMaster>& lottery) { return lottery->Id; }));
+        const auto lottery = lotteries[named ? *named : PickWeighted(weights, DrawChance())];
         buffs = lottery->Effects();
         answer->FesTriggerId = trigger->Id;
         answer->FesLotteryId = lottery->Id;

@@ -22,7 +22,18 @@ struct GachaExtrasRecord : RefCounted {
 };
 DEFINE_RECORD(GachaExtrasRecord);
 
+Array<int>& NamedNextPrizes() {
+  static Array<int> prizes;
+  return prizes;
+}
+
 }  // namespace
+
+std::optional<int> TakeNamedPrize(const Array<int>& prizes) {
+  if (NamedNextPrizes().IsEmpty()) return std::nullopt;
+  const int index = prizes.IndexOf(NamedNextPrizes().RemoveFirst());
+  return index >= 0 ? std::optional(index) : std::nullopt;
+}
 
 bool HasLuckyRoulette(const Ref<GachaMaster>& gacha) {
   return gacha->GetDraws().Any([](const Ref<GachaDrawMaster>& draw) { return !draw->RouletteTargets().IsEmpty(); });
@@ -38,9 +49,14 @@ void SpinLuckyRoulette(const Account& account, const Ref<GachaDrawMaster>& draw,
   std::int64_t total = 0;
   for (const auto weight : weights) total += std::max<std::int64_t>(0, weight);
   Require(total > 0, ApiStatusCode::DataError);
-  std::int64_t roll = static_cast<std::int64_t>(DrawChance().NextBits() % static_cast<std::uint64_t>(total));
   int hit = 0;
-  while (roll >= std::max<std::int64_t>(0, weights[hit])) roll -= std::max<std::int64_t>(0, weights[hit++]);
+  if (const auto named =
+          TakeNamedPrize(targets.Select([](const Ref<GachaRouletteMaster>& target) { return target->Id; }))) {
+    hit = *named;
+  } else {
+    std::int64_t roll = static_cast<std::int64_t>(DrawChance().NextBits() % static_cast<std::uint64_t>(total));
+    while (roll >= std::max<std::int64_t>(0, weights[hit])) roll -= std::max<std::int64_t>(0, weights[hit++]);
+  }
   account.Get<GachaExtrasRecord>()->RoulettePrizes.GetOrAdd(draw->Gacha()->Id).Add(targets[hit]->Id);
   answer.RouletteId = targets[hit]->Id;
 }
@@ -62,7 +78,9 @@ RouletteEffects UseLuckyRoulettePrizes(const Account& account, const Ref<GachaMa
         effects.RarityUps.Add(lift);
         break;
       }
-      case GachaRouletteType::StockPresent: Grant(account, RewardCategory::Stock, prize->TargetId, prize->EffectValue); break;
+      case GachaRouletteType::StockPresent:
+        Grant(account, RewardCategory::Stock, prize->TargetId, prize->EffectValue);
+        break;
     }
   }
   prizes.Remove(gacha->Id);
@@ -103,6 +121,13 @@ Ref<CashBackResponse> PayShareCashBack(Call& call, std::int64_t gachaLogId) {
 }
 
 }  // namespace
+
+CONTROL_COMMAND(NameNextPrizes,
+                "gacha-prize PRIZE_ID... (the prizes that the next wheels stop on, a lucky "
+                "roulette's or a festival roulette's; a wheel that lacks its named prize turns by chance)") {
+  for (const auto& id : arguments) NamedNextPrizes().Add(ParseInt(id));
+  return Format("{0} named", NamedNextPrizes().Count());
+}
 
 HANDLE(IGachaService, CashBackAndResultAsync, std::int64_t gachaLogId) { return PayShareCashBack(call, gachaLogId); }
 

@@ -12,6 +12,10 @@ struct RouletteEffects {
   int PickUpPercent = 100;                         ///< What the pick-up cards' weights are scaled to.
 };
 
+/// The index in `prizes`, a wheel's, of the next prize that a journey has named (`gacha-prize`), which is used up
+/// either way: none when none is named or the wheel lacks it, and then the wheel turns by chance.
+std::optional<int> TakeNamedPrize(const Array<int>& prizes);
+
 /// Whether any option of the gacha turns the lucky roulette.
 bool HasLuckyRoulette(const Ref<GachaMaster>& gacha);
 /// A step with a wheel wins one of its prizes by the option's weights, kept for the last step, and answered as
