@@ -26,6 +26,7 @@ struct LinkState {
   bool Enabled = false;
   int Holds = 0;
   Ref<DeepLinkData> Pending;
+  std::function<void()> PendingDeclined;  // What the game's own link does when the player cancels it.
   Ref<SNSDeepLinkData> PendingSignIn;
   Subscription Activations;
   Subscription Interruptible;
@@ -53,12 +54,15 @@ Task<> OpenAsync(const DeepLinkData& link) {
   return {};  // Decode lets no other target through
 }
 
-Task<> OfferAsync(Ref<DeepLinkData> link) {
+Task<> OfferAsync(Ref<DeepLinkData> link, std::function<void()> declined) {
   const std::string question =
       link->Target == DeepLinkTarget::Comic
           ? GameText::ConfirmReadComic.ToString()
           : GameText::DeepLinkConfirm.Format(RichText::Escape(link->OptionalText), EnumHelper::GetName(link->Target));
-  if (!co_await ShowConfirmAsync(question)) co_return;
+  if (!co_await ShowConfirmAsync(question)) {
+    if (declined) declined();
+    co_return;
+  }
 
   SceneManager::ClearBackSceneStack();
   PopupRoot::DestroyAllPopups();
@@ -93,9 +97,10 @@ Disposable DeepLinkManager::Hold() {
   });
 }
 
-void DeepLinkManager::Offer(Ref<DeepLinkData> link) {
+void DeepLinkManager::Offer(Ref<DeepLinkData> link, std::function<void()> declined) {
   if (State().Pending) return;
   State().Pending = std::move(link);
+  State().PendingDeclined = std::move(declined);
   Execute();
 }
 
@@ -106,6 +111,7 @@ void DeepLinkManager::ParseURL(const std::string& url) {
     const auto query = ParseQueryString(url);
     if (const std::string* code = query.Find("p")) {
       State().Pending = Decode<DeepLinkData>(*code);
+      State().PendingDeclined = nullptr;
     } else if (const std::string* signIn = query.Find("sns")) {
       State().PendingSignIn = Decode<Shared::SNSDeepLinkData>(*signIn);
     }
@@ -117,7 +123,8 @@ void DeepLinkManager::ParseURL(const std::string& url) {
 
 void DeepLinkManager::Execute() {
   if (!Enabled() || TutorialManager::IsTutorial()) return;
-  if (const auto link = std::exchange(State().Pending, nullptr)) OfferAsync(link).Forget();
+  if (const auto link = std::exchange(State().Pending, nullptr))
+    OfferAsync(link, std::exchange(State().PendingDeclined, nullptr)).Forget();
 }
 
 Ref<Shared::SNSDeepLinkData> DeepLinkManager::SNSDeepLinkData() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/async/task.h"
 #include "engine/serialization/record.h"
 #include "game/prelude.h"
@@ -44,8 +46,8 @@ class DeepLinkManager {
   static Disposable Hold();
 
   /// A link that the game itself brings, such as a friend's invitation into a room: it waits and is offered as one
-  /// that opened the game would be, unless another has come meanwhile.
-  static void Offer(Ref<DeepLinkData> link);
+  /// that opened the game would be, unless another has come meanwhile. `declined` runs when the player cancels it.
+  static void Offer(Ref<DeepLinkData> link, std::function<void()> declined = {});
   /// Whether a link waits to be offered.
   static bool IsWaiting();
 
