@@ -190,6 +190,54 @@ TEST_F(HandlerTest, AnAuditionDrawsFreeKeepsItsResultsAndPaysOnlyToAdoptOrReset)
   EXPECT_EQ(_phone->User()->Stocks()[1], diamonds - 110);
 }
 
+TEST_F(HandlerTest, AnAuditionsResultsAreDroppedOnceForTheirPriceWhileTheAuditionRuns) {
+  const auto gacha = [&] { return _phone->Open<IGachaService>(); };
+  const auto held = [&] { return _phone->User()->Stocks().GetValueOrDefault(1); };
+  const auto results = [&] { return ResultOf(gacha().GetAuditionCardsAsync(50)).Count(); };
+  for (const char* paid : {"stock 2 0", "stock 4 0"}) SendControlCommand(Config::SourcePath(), paid);
+  const auto hold = [](int diamonds) { SendControlCommand(Config::SourcePath(), Format("stock 1 {0}", diamonds)); };
+  const auto endTerm = [] {
+    GachaMaster::Table().LoadJson(R"([{"Id": 5, "Type": "Audition", "StepLoopCount": 2, "TableRatesPrimaryKey": [1],
+      "TableIds": [4], "StartDate": "2001-01-01", "EndDate": "2002-01-01"}])");
+    GachaDrawMaster::Table().LoadJson(R"([{"Id": 50, "GachaPrimaryKey": 5, "DrawAmounts": [1],
+      "StockPrimaryKey": 1, "StockAmount": 100, "DrawLimit": 2}])");
+    AuditionGachaResetMaster::Table().LoadJson(
+        R"([{"GachaDrawPrimaryKey": 50, "StockPrimaryKey": 1, "StockAmount": 10}])");
+  };
+  struct Case {
+    const char* what;
+    int drawn;  // the results there are before the reset, which are never fewer than the case before left
+    int diamonds;
+    std::function<void()> before;
+    int draw;
+    ApiStatusCode status;
+  };
+  using enum ApiStatusCode;
+  const Case cases[] = {
+      {"no results to drop", 0, 100, {}, 50, ConditionNotSatisfied},
+      {"an option that is not an audition's", 1, 100, {}, 10, BadRequest},
+      {"a diamond short of the price", 1, 9, {}, 50, StockNotEnough},
+      {"after the audition's term", 2, 100, endTerm, 50, TermsNotValid},
+  };
+  // Taken once for its price, however often the same request comes.
+  ResultOf(gacha().DrawGachaAsync(50, 1));
+  hold(100);
+  const auto once = WithHeaders(gacha(), {{HeaderKeys::RequestToken, "cmVzZXQtMQ=="}});
+  EXPECT_EQ(ResultOf(once.ResetAuditionAsync(50))->Stocks.GetValueOrDefault(1), 90);
+  EXPECT_EQ(ResultOf(once.ResetAuditionAsync(50))->Stocks.GetValueOrDefault(1), 90);
+  EXPECT_EQ(held(), 90);
+  EXPECT_EQ(results(), 0);
+
+  for (const Case& refused : cases) {
+    while (results() < refused.drawn) ResultOf(gacha().DrawGachaAsync(50, 1));
+    hold(refused.diamonds);
+    if (refused.before) refused.before();
+    EXPECT_EQ(StatusOf(gacha().ResetAuditionAsync(refused.draw)), ToInt(refused.status)) << refused.what;
+    EXPECT_EQ(held(), refused.diamonds) << refused.what;
+    EXPECT_EQ(results(), refused.drawn) << refused.what;
+  }
+}
+
 TEST_F(HandlerTest, ABoxGachaEmptiesItsBoxOnceAndMovesOnOnlyWhenItMay) {
   const auto boxes = [&] { return _phone->Open<IBoxGachaService>(); };
   const int diamonds = _phone->User()->Stocks()[1];
