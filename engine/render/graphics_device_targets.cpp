@@ -102,8 +102,11 @@ void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
 }
 
 void GraphicsDevice::CopyArea(RenderTexture* source, RenderTexture* target, RectInt area) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(source));
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(target));
+  // Both first: making a target's framebuffer binds it for reading as well.
+  const GLuint from = FramebufferOf(source);
+  const GLuint to = FramebufferOf(target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glDisable(GL_SCISSOR_TEST);
   const int right = area.x + area.width;
   const int top = area.y + area.height;

@@ -245,6 +245,28 @@ TEST_F(Drawing, AStillScreenGoesToTheWindowOnceAndAgainOnlyWhenItChangesOrTheWin
   EXPECT_EQ(presented(10), 0);
 }
 
+TEST_F(Drawing, APictureOfAStillWindowTakenIntoANewTargetIsWhole) {
+  // A size of its own, so that the picture is taken into a target that no other test has left to spare: one whose
+  // framebuffer the first copy into it makes.
+  Screen::SetNativeSize({410, 390});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  const auto [ground, tint] = GroundAndTint();
+  // A kept ground under a panel with words, as a screen that a player shares from, or that the town map stills, is.
+  ShowOnCanvas(
+      "<RawImage name='Ground'/><RawImage name='Tint' color='#FFFFFF50'/><Image size='190' color='#203040' "
+      "radius='12'><Text size='180 40' fontSize='24' text='Velk 001'/></Image>");
+  Find<RawImage>("Ground")->SetTexture(ground);
+  Find<RawImage>("Tint")->SetTexture(tint);
+  // Until the window keeps every cell.
+  for (int frame = 0; frame < 8; ++frame) {
+    RunFrames();
+    Rendering::DrawToWindow();
+  }
+  const Bitmap taken = Rendering::Capture();
+  // Within a step of rounding.
+  EXPECT_EQ(Differing(taken, Rendering::CaptureAnew(), 2), 0);
+}
+
 TEST_F(Drawing, AGroundThatACoverHidesIsKeptWhileTheScreenStaysAndCopiedInTheFirstFrameThatTheCoverLetsItThrough) {
   Screen::SetNativeSize({400, 400});
   const auto [ground, tint] = GroundAndTint();
