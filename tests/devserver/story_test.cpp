@@ -28,6 +28,16 @@ TEST_F(HandlerTest, AnEpisodePaysOnceAndOnlyWhereItMayBeRead) {
   EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Unit, 10101, false, 0)),
             int(ApiStatusCode::ConditionNotSatisfied));
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 100);
+
+  // A card's own episode opens to its owner once the card is dear enough to her.
+  CardAffectionRewardMaster::Table().LoadJson(
+      R"([{"Id": 1, "Affection": 1000, "Category": "Episode", "RewardId": 114, "Amount": 1}])");
+  ResultOf(Buy(RewardCategory::Card, 114, 1));
+  EXPECT_EQ(StatusOf(episodes.ReadEpisodeAsync(EpisodeCategory::Card, 114, false, 0)),
+            int(ApiStatusCode::ConditionNotSatisfied));
+  EXPECT_EQ(_phone->User()->Stocks()[1], coins + 100);
+  SendControlCommand(Config::SourcePath(), "affection 114 1000");
+  EXPECT_EQ(ResultOf(episodes.ReadEpisodeAsync(EpisodeCategory::Card, 114, false, 0))->ShowRewards.Count(), 1);
 }
 
 TEST_F(HandlerTest, AChapterOpensByItsConditionsAndTermAndPaysOnce) {
@@ -186,6 +196,11 @@ TEST_F(HandlerTest, ABoardKeepsOneCommentAPlayerWithLikesReportsAndAPauseAfterDe
   EXPECT_EQ(likeOrReport(_phone, me, true), ToInt(ApiStatusCode::BadRequest));
   EXPECT_EQ(likeOrReport(other, me, true), RpcStatus::Ok);
   EXPECT_EQ(likeOrReport(other, me, true), ToInt(ApiStatusCode::LimitExceed));
+  const auto unknownKind = New<EpisodeReportCommentRequest>();
+  unknownKind->Common = key;
+  unknownKind->TargetUserIdx = me;
+  unknownKind->ReportCategory = static_cast<EpisodeCommentReportCategory>(99);
+  EXPECT_EQ(StatusOf(other->Open<IEpisodeService>().ReportCommentAsync(unknownKind)), ToInt(ApiStatusCode::BadRequest));
   EXPECT_EQ(likeOrReport(other, me, false), RpcStatus::Ok);
   EXPECT_EQ(likeOrReport(other, me, false), ToInt(ApiStatusCode::LimitExceed));
   EXPECT_EQ(likeOrReport(other, other->User()->Profile->Id, true), ToInt(ApiStatusCode::BadRequest));
