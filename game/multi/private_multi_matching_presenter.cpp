@@ -40,11 +40,6 @@ REGISTER(PrivateMultiMatchingPresenter, _inviteBotButton, _shareButton, _roomOpe
 
 namespace {
 
-/// An invitation link leads here, unless the player is already in a room.
-const Route route = Route::ToScene<PrivateMultiMatchingPresenter>(Routes::PrivateRoom, [](std::string key) {
-  return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(key);
-});
-
 /// True when the private room's scene opened.
 Task<bool> OpenPrivateRoomAsync(std::function<Task<>()> load) {
   const auto opened = co_await load().Settled();
@@ -53,6 +48,12 @@ Task<bool> OpenPrivateRoomAsync(std::function<Task<>()> load) {
   if (!opened.FailureAs<RpcException>()) opened.Result();
   co_return false;
 }
+
+/// An invitation link leads here, unless the player is already in a room. A room that has gone meanwhile is told as
+/// the room key's popup tells it, and the player stays where they were.
+const Route route = Route::ToScene<PrivateMultiMatchingPresenter>(Routes::PrivateRoom, [](std::string key) -> Task<> {
+  co_await OpenPrivateRoomAsync([key] { return SceneManager::LoadSceneAsync<PrivateMultiMatchingPresenter>(key); });
+});
 
 }  // namespace
 
