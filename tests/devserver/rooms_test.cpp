@@ -404,6 +404,31 @@ TEST_F(RoomsTest, APrivateRoomIsEnteredByItsKeyAndStartedByItsOwner) {
   EXPECT_EQ(StatusOf(stranger.Hub.ReJoinPrivateRoomAsync()), ToInt(ApiStatusCode::PrivateRoomCannotJoin));
 }
 
+TEST_F(RoomsTest, ASeatTakenInAnotherRoomGivesUpTheOneThatThePlayerHeldInAWaitingRoom) {
+  Member& owner = NewMember();
+  Member& guest = NewMember();
+  const auto request = New<PrivateRoomRequest>();
+  request->RoomId = 1;
+  request->Comment = "よろしく";
+  const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
+  const std::string key = created->Info->Key;
+  owner.Connect(created->Matching->RoomServerUrl);
+  ResultOf(owner.Hub.CreatePrivateRoomAsync(key, created->Matching->Token));
+  const auto found = ResultOf(guest.Matching().JoinPrivateRoomAsync(key));
+  guest.Connect(found->Matching->RoomServerUrl);
+  ResultOf(guest.Hub.JoinPrivateRoomAsync(key, found->Matching->Token));
+
+  // The guest, on a stream of their own again, is matched into a public room while the private seat is still held:
+  // that seat is given up, and the owner hears the guest leave.
+  Member& elsewhere = _members.emplace_back();
+  elsewhere.Phone = guest.Phone;
+  elsewhere.Id = guest.Id;
+  const auto matching = ResultOf(elsewhere.Matching().PublicMatchingAsync(1, 0));
+  elsewhere.Connect(matching->RoomServerUrl);
+  EXPECT_EQ(StatusOf(elsewhere.Hub.JoinPublicRoomAsync(matching->Token)), 0);
+  WaitFor("leave " + std::to_string(guest.Id), {&owner});
+}
+
 TEST_F(RoomsTest, APrivateRoomAsksInItsOwnersFriendsWhileItWaitsForThem) {
   Member& owner = NewMember();
   Member& mate = NewMember();
