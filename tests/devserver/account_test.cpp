@@ -1,3 +1,4 @@
+#include "game/masters/items/stamina_master.h"
 #include "shared/consts/consts.h"
 #include "shared/services/character_service.h"
 #include "shared/services/debug_service.h"
@@ -301,6 +302,69 @@ TEST_F(HandlerTest, ACostumeIsBoughtOnceAtThePriceOfTheOfferThatSellsIt) {
   ResultOf(Buy(RewardCategory::Card, 114, 1));
   EXPECT_EQ(StatusOf(characters.PurchaseClothAsync(1102)), ToInt(ApiStatusCode::StockNotEnough));
   EXPECT_EQ(_phone->User()->Clothes(), Set<int>{1101});
+}
+
+TEST_F(HandlerTest, VoltageIsRecoveredAtTodaysPriceOrWithItsOwnItemsUpToTheMostItMayHold) {
+  StaminaMaster::Table().LoadJson(
+      R"([{"Category": "Voltage", "MaxCount": 10, "MaxAllowCount": 30, "RecoverySeconds": 3600},
+    {"Category": "RavePoint", "MaxCount": 5, "MaxAllowCount": 10, "RecoverySeconds": 3600}])");
+  // The day's first recovery with diamonds is free, the next ones cost 50.
+  VoltageRecoverMaster::Table().LoadJson(R"([
+    {"Id": 1, "Category": "Voltage", "MinRecoveredCount": 1, "DiamondAmount": 0, "VoltageRecoverAmount": 10},
+    {"Id": 2, "Category": "Voltage", "MinRecoveredCount": 2, "DiamondAmount": 50, "VoltageRecoverAmount": 10}])");
+  StockMaster::Table().LoadJson(R"([{"Id": 1, "MaxAmount": 40000}, {"Id": 2}, {"Id": 4, "MaxAmount": 40000},
+    {"Id": 501, "Category": "VoltageRecovery", "RecoveryAmount": 5, "MaxAmount": 99},
+    {"Id": 502, "Category": "RavePointRecovery", "RecoveryAmount": 5, "MaxAmount": 99},
+    {"Id": 503, "Category": "Exp", "RecoveryAmount": 5, "MaxAmount": 99}])");
+  const auto control = [](const std::string& command) { return SendControlCommand(Config::SourcePath(), command); };
+  for (const char* setting :
+       {"voltage 0", "stock 1 49", "stock 2 0", "stock 4 0", "stock 501 7", "stock 502 1", "stock 503 1"})
+    control(setting);
+  const auto users = [&] { return _phone->Open<IUserService>(); };
+  const auto recover = [&](Map<int, int> items) {
+    return StatusOf(users().RecoveryVoltageAsync(StaminaCategory::Voltage, items));
+  };
+  const auto state = [&] {
+    return std::tuple(control("voltage"), _phone->User()->Stocks(),
+                      ResultOf(users().GetTodayVoltageDiamondCountAsync(StaminaCategory::Voltage)));
+  };
+  struct Case {
+    const char* what;
+    Map<int, int> items;
+    ApiStatusCode status;
+  };
+  using enum ApiStatusCode;
+  const auto expectRefused = [&](const std::vector<Case>& cases) {
+    for (const Case& refused : cases) {
+      const auto before = state();
+      EXPECT_EQ(recover(refused.items), ToInt(refused.status)) << refused.what;
+      EXPECT_EQ(state(), before) << refused.what;
+    }
+  };
+
+  expectRefused({
+      {"diamonds for what is free today", {{1, 49}}, TermsNotValid},
+      {"no items", {}, BadRequest},
+      {"none of an item", {{501, 0}}, BadRequest},
+      {"the rave's item", {{502, 1}}, BadRequest},
+      {"an item that recovers nothing here", {{503, 1}}, BadRequest},
+      {"more items than held", {{501, 8}}, StockNotEnough},
+  });
+  EXPECT_EQ(recover({{1, 0}}), RpcStatus::Ok);
+  EXPECT_EQ(control("voltage"), "10");
+  expectRefused({
+      {"nothing for what costs 50", {{1, 0}}, TermsNotValid},
+      {"a diamond short of the price", {{1, 50}}, StockNotEnough},
+  });
+  control("stock 1 50");
+  EXPECT_EQ(recover({{1, 50}}), RpcStatus::Ok);
+  EXPECT_EQ(recover({{501, 2}}), RpcStatus::Ok);
+  expectRefused({{"past the most it may hold", {{501, 1}}, LimitExceed}});
+  const auto [voltage, stocks, paidToday] = state();
+  EXPECT_EQ(voltage, "30");
+  EXPECT_EQ(paidToday, 2);
+  EXPECT_EQ(stocks.GetValueOrDefault(1), 0);
+  EXPECT_EQ(stocks.GetValueOrDefault(501), 5);
 }
 
 TEST_F(HandlerTest, ABannedDeviceIsRefusedEveryCallButTheDebugServicesUntilItsBanIsLifted) {

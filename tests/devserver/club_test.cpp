@@ -18,6 +18,7 @@ TEST_F(HandlerTest, AClubItemIsBoughtAndRaisedOneLevelAtATimeForItsPriceAndOnlyW
   EXPECT_EQ(StatusOf(club.BuyItemAsync(9)), ToInt(ApiStatusCode::ConditionNotSatisfied));
   EXPECT_EQ(StatusOf(club.BuyItemAsync(99)), ToInt(ApiStatusCode::DataError));
   EXPECT_EQ(StatusOf(club.BuyItemAsync(8)), ToInt(ApiStatusCode::LimitExceed));
+  EXPECT_EQ(StatusOf(club.BuyItemAsync(7)), ToInt(ApiStatusCode::TermsNotValid));  // no longer sold
   EXPECT_EQ(_phone->User()->Stocks()[1], coins - 1'500);
   EXPECT_EQ(_phone->User()->ClubItems()[9]->Level, 5);
 
@@ -30,6 +31,12 @@ TEST_F(HandlerTest, AClubItemIsBoughtAndRaisedOneLevelAtATimeForItsPriceAndOnlyW
   const Ref<ClubItem> item = _phone->User()->ClubItems()[9];
   EXPECT_EQ(item->EffectIndex, 1);
   EXPECT_TRUE(item->IsFavorite);
+
+  // The club is laid out in one of its formations.
+  for (const int formation : {-1, Club::MaxFormationCount})
+    EXPECT_EQ(StatusOf(club.ModifyFormationAsync(formation)), ToInt(ApiStatusCode::DataError)) << formation;
+  ResultOf(club.ModifyFormationAsync(Club::MaxFormationCount - 1));
+  EXPECT_EQ(_phone->User()->ClubFormationId, Club::MaxFormationCount - 1);
 }
 
 TEST_F(HandlerTest, ANewAccountHoldsAnItemThatNoDeckPlacesForTheFirstSpot) {
@@ -127,6 +134,58 @@ TEST_F(HandlerTest, AGuestBookShowsItsOwnerWhatIsNewAndOnlyTheOwnerOrTheWriterDe
   ResultOf(owner->Open<IUserService>().SetProfileConfigsAsync({ProfileAccessType::DJBoothComment}));
   EXPECT_TRUE(ResultOf(
       _phone->Open<IFriendService>().IsDisabledProfileAccessAsync(ownerId, ProfileAccessType::DJBoothComment)));
+}
+
+TEST_F(HandlerTest, AMedleyOpensWholeAndWithinTheLimitAndItsPlayWritesOneLogWithTheWritersOwnStamps) {
+  LoadFinishMasters();
+  const auto owner = New<Phone>();
+  owner->SignUp();
+  const std::int64_t ownerId = owner->User()->Profile->Id;
+  const auto medleys = owner->Open<IDJBoothService>();
+  const auto open = [&](int medley) { return StatusOf(medleys.SetMedleyActiveAndGetListAsync(medley, true)); };
+  ResultOf(medleys.SetMedleyMusicAsync(1, {2, 0, 0, 0}));
+  for (const int medley : {2, 3}) ResultOf(medleys.SetMedleyMusicAsync(medley, {2, 2, 2, 2}));
+  EXPECT_EQ(open(1), ToInt(ApiStatusCode::ConditionNotSatisfied));  // one song of four
+  EXPECT_EQ(open(2), RpcStatus::Ok);
+  EXPECT_EQ(open(3), ToInt(ApiStatusCode::LimitExceed));  // one open at a time
+  EXPECT_EQ(ResultOf(medleys.SetMedleyActiveAndGetListAsync(2, true)), Array<int>{2});
+
+  // The guest plays the open medley.
+  const auto live = _phone->Open<ILiveService>();
+  const auto start = New<LiveStartRequest>();
+  start->SetChartIds({21, 21, 21, 21});
+  start->DeckId = _phone->User()->MainDeckId;
+  start->VoltageUseCount = 1;
+  start->DJBoothData = New<DJBoothLiveData>();
+  start->DJBoothData->UserIdx = ownerId;
+  const auto report = New<LiveFinishRequest>();
+  report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+  ResultOf(live.FinishAsync(report));  // a play that judged nothing
+
+  const auto booth = _phone->Open<IDJBoothService>();
+  const auto logs = [&] { return ResultOf(owner->Open<IDJBoothService>().GetScoreLogAsync(ownerId))->Logs.Count(); };
+  const auto write = [&](int stamp, const char* comment) {
+    return StatusOf(booth.AddScoreLogAsync(report->PlayIdx, stamp, comment));
+  };
+  ResultOf(owner->Open<IUserService>().SetProfileConfigsAsync({ProfileAccessType::DJBoothComment}));
+  struct Case {
+    const char* what;
+    int stamp;
+    ApiStatusCode status;
+  };
+  for (const Case& refused : {Case{"to an owner who takes no logs", 1, ApiStatusCode::UserAccessDisabled},
+                              Case{"a rare stamp that the writer lacks", 3, ApiStatusCode::BadRequest},
+                              Case{"a stamp that no table has", 99, ApiStatusCode::BadRequest}}) {
+    if (refused.status != ApiStatusCode::UserAccessDisabled)
+      ResultOf(owner->Open<IUserService>().SetProfileConfigsAsync({}));
+    EXPECT_EQ(write(refused.stamp, "よかった"), ToInt(refused.status)) << refused.what;
+    EXPECT_EQ(logs(), 0) << refused.what;
+  }
+  // One log for the play: the same call again finds it written, and another is refused.
+  EXPECT_EQ(write(1, "よかった"), RpcStatus::Ok);
+  EXPECT_EQ(write(1, "よかった"), RpcStatus::Ok);
+  EXPECT_EQ(write(2, "またね"), ToInt(ApiStatusCode::LimitExceed));
+  EXPECT_EQ(logs(), 1);
 }
 
 }  // namespace

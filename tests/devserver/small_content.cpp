@@ -59,7 +59,7 @@ const std::pair<const char*, const char*> Tables[] = {
                                {"Id": "EventGrowthConsumeVoltageForPlayStart", "Value": 5}, {"Id": "CardDeckNameMaxLength", "Value": 5},
                                {"Id": "BirthdayFlowerCommentMaxLength", "Value": 8}, {"Id": "EventSlotExtendableBonusTimeSeconds", "Value": 600}, {"Id": "LikeEachTakeCount", "Value": 2}, {"Id": "ClubDeckNameMaxLength", "Value": 12},
                                {"Id": "NicknameMaxLength", "Value": 10}, {"Id": "PrivateRoomCommentMaxLength", "Value": 20}, {"Id": "DJBoothCommentMaxLength", "Value": 10},
-                               {"Id": "DJBoothSetlistTitleMaxLength", "Value": 10},
+                               {"Id": "DJBoothSetlistTitleMaxLength", "Value": 10}, {"Id": "DJBoothSetlistOpenMaxCount", "Value": 1},
                                {"Id": "DJBoothGuestBookSetlistCount", "Value": 2},
                                {"Id": "DJBoothGuestBookLatestListCount", "Value": 1},
                                {"Id": "DJBoothGuestBookHighScoreListCount", "Value": 1},
