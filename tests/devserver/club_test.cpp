@@ -145,10 +145,14 @@ TEST_F(HandlerTest, AMedleyOpensWholeAndWithinTheLimitAndItsPlayWritesOneLogWith
   const auto open = [&](int medley) { return StatusOf(medleys.SetMedleyActiveAndGetListAsync(medley, true)); };
   ResultOf(medleys.SetMedleyMusicAsync(1, {2, 0, 0, 0}));
   for (const int medley : {2, 3}) ResultOf(medleys.SetMedleyMusicAsync(medley, {2, 2, 2, 2}));
+  // Four places, each a song that the owner may play; one that visitors play has a song in each.
+  for (const Array<int>& songs : {Array<int>{2, 2, 2}, Array<int>{2, 2, 2, 99}})
+    EXPECT_EQ(StatusOf(medleys.SetMedleyMusicAsync(3, songs)), ToInt(ApiStatusCode::DataError)) << songs.Count();
   EXPECT_EQ(open(1), ToInt(ApiStatusCode::ConditionNotSatisfied));  // one song of four
   EXPECT_EQ(open(2), RpcStatus::Ok);
   EXPECT_EQ(open(3), ToInt(ApiStatusCode::LimitExceed));  // one open at a time
   EXPECT_EQ(ResultOf(medleys.SetMedleyActiveAndGetListAsync(2, true)), Array<int>{2});
+  EXPECT_EQ(StatusOf(medleys.SetMedleyMusicAsync(2, {2, 2, 2, 0})), ToInt(ApiStatusCode::DataError));
 
   // The guest plays the open medley.
   const auto live = _phone->Open<ILiveService>();

@@ -73,6 +73,51 @@ TEST_F(HandlerTest, FriendRequestsChangeBothSidesOnceAndWithinTheLimits) {
   EXPECT_EQ(StatusOf(friendsOf(_phone).DeleteFriendAsync(me)), ToInt(ApiStatusCode::PlayerDataNotFound));
 }
 
+TEST_F(HandlerTest, AFriendRequestHonoursTheOtherSidesSettingsAndNeitherSidesListGrowsPastItsLimit) {
+  // Every new player has four computer friends, of a limit of six, and a computer's request: five relations.
+  const auto signUp = [] {
+    const auto phone = New<Phone>();
+    phone->SignUp();
+    return std::pair(phone, phone->User()->Profile->Id);
+  };
+  const auto friends = [](const Ref<Phone>& phone) { return phone->Open<IFriendService>(); };
+  const auto ask = [&](const Ref<Phone>& from, std::int64_t to) {
+    return StatusOf(friends(from).SendFriendRequestAsync(to, false));
+  };
+  const auto approve = [&](const Ref<Phone>& by, std::int64_t asker) {
+    return StatusOf(friends(by).SendFriendRequestAsync(asker, true));
+  };
+  const auto relations = [&](const Ref<Phone>& phone) {
+    return ResultOf(friends(phone).GetFriendListAsync(0)).Count();
+  };
+  const std::int64_t me = _phone->User()->Profile->Id;
+  const auto [hidden, hiddenId] = signUp();
+  const auto [closed, closedId] = signUp();
+  const auto [full, fullId] = signUp();
+  const auto [third, thirdId] = signUp();
+  const auto [fourth, fourthId] = signUp();
+  ResultOf(hidden->Open<IUserService>().SetProfileConfigsAsync({ProfileAccessType::IdSearchAvailable}));
+  ResultOf(closed->Open<IUserService>().SetProfileConfigsAsync({ProfileAccessType::FriendRequestAvailable}));
+  using enum ApiStatusCode;
+
+  EXPECT_EQ(StatusOf(friends(_phone).GetUserIdFromPlayerIdAsync(hidden->User()->Profile->PlayerId)),
+            ToInt(PlayerDataNotFound));
+  EXPECT_EQ(ask(_phone, closedId), ToInt(FriendRequestDenied));
+  EXPECT_EQ(relations(closed), 5);
+  // The one who asked has filled their list by the time of the approval.
+  EXPECT_EQ(ask(full, me), RpcStatus::Ok);
+  for (const auto& [asker, askerId] : {std::pair(third, thirdId), std::pair(fourth, fourthId)}) {
+    EXPECT_EQ(ask(asker, fullId), RpcStatus::Ok);
+    EXPECT_EQ(approve(full, askerId), RpcStatus::Ok);
+  }
+  EXPECT_EQ(approve(_phone, fullId), ToInt(TargetFriendLimitExceed));
+  EXPECT_EQ(relations(full), 8);  // six friends, the computer's request and their own, still waiting
+  // A player whose list is full asks nobody.
+  EXPECT_EQ(ask(full, me), ToInt(FriendRequestAlreadySent));
+  EXPECT_EQ(ask(full, hiddenId), ToInt(MyFriendRequestSentLimitExceed));
+  EXPECT_EQ(relations(hidden), 5);
+}
+
 TEST_F(HandlerTest, OthersSeeOnlyWhatAProfileShowsAndTheRelationFromTheirSide) {
   const auto other = New<Phone>();
   other->SignUp();

@@ -1,0 +1,74 @@
+#include "game/masters/music/music_master.h"
+#include "shared/services/music_service.h"
+#include "tests/devserver/server_fixtures.h"
+
+namespace DevServer {
+namespace {
+
+TEST_F(HandlerTest, ASongIsBoughtOrGivenOnlyWhereItIsSoldAndOnlyToAPlayerWhoHasItNotNorIsGettingIt) {
+  MusicMaster::Get(5)->IsHidden = true;
+  MusicMaster::Get(6)->Category = MusicCategory::Collabo;  // bought with pearls, never given
+  const std::int64_t me = _phone->User()->Profile->Id;
+  const auto friendPhone = New<Phone>();
+  friendPhone->SignUp();
+  const std::int64_t friendId = friendPhone->User()->Profile->Id;
+  const auto control = [](const std::string& command) { return SendControlCommand(Config::SourcePath(), command); };
+  const auto medals = [&](int count) { control(Format("as {0} stock 701 {1}", me, count)); };
+  const auto music = _phone->Open<IMusicService>();
+  const auto gift = [&](std::int64_t to, int song, int stamp) {
+    const auto request = New<MusicPresentRequest>();
+    request->TargetUserId = to;
+    request->MusicId = song;
+    request->StampId = stamp;
+    return StatusOf(music.PresentMusicAsync(request));
+  };
+  // A refused gift spends no medal, as every gift does.
+  const auto state = [&] {
+    return std::pair(_phone->User()->Stocks().GetValueOrDefault(701), _phone->User()->Musics());
+  };
+  struct Case {
+    const char* what;
+    std::function<int()> call;
+    ApiStatusCode status;
+  };
+  using enum ApiStatusCode;
+  const auto expectRefused = [&](const std::vector<Case>& cases) {
+    for (const Case& refused : cases) {
+      const auto before = state();
+      EXPECT_EQ(refused.call(), ToInt(refused.status)) << refused.what;
+      EXPECT_EQ(state(), before) << refused.what;
+    }
+  };
+  for (const std::int64_t player : {me, friendId})
+    for (const int song : {3, 4, 7}) control(Format("as {0} song-unown {1}", player, song));
+  medals(30);
+  control(Format("as {0} present-song 4", me));  // waiting in the box, not yet received
+
+  expectRefused({
+      {"a song that is not sold", [&] { return StatusOf(music.PurchaseMusicAsync(2)); }, BadRequest},
+      {"a hidden song", [&] { return StatusOf(music.PurchaseMusicAsync(5)); }, BadRequest},
+      {"a song that no table has", [&] { return StatusOf(music.PurchaseMusicAsync(99)); }, BadRequest},
+      {"a song waiting as a present", [&] { return StatusOf(music.PurchaseMusicAsync(4)); }, PresentAlreadyExists},
+      {"a gift to oneself", [&] { return gift(me, 3, 0); }, BadRequest},
+      {"a gift to nobody", [&] { return gift(987654, 3, 0); }, BadRequest},
+      {"a gift of a song that is never given", [&] { return gift(friendId, 6, 0); }, BadRequest},
+      {"a gift with a rare stamp the giver lacks", [&] { return gift(friendId, 3, 3); }, BadRequest},
+  });
+  EXPECT_EQ(StatusOf(music.PurchaseMusicAsync(3)), RpcStatus::Ok);
+  EXPECT_EQ(gift(friendId, 7, 1), RpcStatus::Ok);
+  EXPECT_EQ(_phone->User()->Stocks().GetValueOrDefault(701), 10);
+  expectRefused({
+      {"a song bought again", [&] { return StatusOf(music.PurchaseMusicAsync(3)); }, LimitExceed},
+      {"a second gift of a song on its way", [&] { return gift(friendId, 7, 0); }, PresentAlreadyExists},
+  });
+  control(Format("as {0} receive-songs", friendId));
+  expectRefused({{"a gift of a song the friend has", [&] { return gift(friendId, 7, 0); }, LimitExceed}});
+  medals(9);
+  expectRefused({
+      {"a song without its price", [&] { return StatusOf(music.PurchaseMusicAsync(7)); }, StockNotEnough},
+      {"a gift without its price", [&] { return gift(friendId, 3, 0); }, StockNotEnough},
+  });
+}
+
+}  // namespace
+}  // namespace DevServer
