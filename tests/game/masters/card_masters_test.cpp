@@ -30,6 +30,7 @@ TEST_F(CardMasters, ParametersFollowLevelBreaksStacksAndUpgrades) {
       {1, 0, 0, {1, 1, 1}, {}, {500, 1000, 1000}},
       {21, 0, 0, {1, 1, 1}, {}, {750, 1500, 1500}},
       {41, 0, 2, {1, 1, 1}, {}, {1000, 2050, 2000}},  // Stacks go to the first of the highest.
+      {41, 0, 5, {1, 1, 1}, {}, {1000, 2050, 2000}},  // Those beyond the rarity's, as a spoilt record's, add none.
       {46, 1, 0, {1, 2, 1}, {}, {1350, 3900, 2600}},
       {51, 2, 0, {1, 1, 1}, {}, {1650, 3150, 3150}},            // The second break does not raise the cap.
       {46, 1, 1, {3, 1, 2}, {100, 200, 300}, {100, 200, 495}},  // 100.9 is cut down.
