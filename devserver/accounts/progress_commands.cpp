@@ -11,16 +11,21 @@ CONTROL_COMMAND(SetPlayerRank, "player-rank RANK") {
   return "ok";
 }
 
-CONTROL_COMMAND(MarkChartCleared, "clear-chart CHART SCORE [TECHNICAL_SCORE]") {
+CONTROL_COMMAND(MarkChartCleared,
+                "clear-chart CHART SCORE [TECHNICAL_SCORE] [full-combo] (a clear, and with full-combo "
+                "one without a miss, whose goals of combo are all reached)") {
   const auto chart = ChartMaster::Get(ParseInt(arguments[0]));
+  const bool isFullCombo = arguments.Count() > 2 && arguments.Last() == "full-combo";
   const auto record = New<ClearInfo>();
   record->Score = record->SoloScore = ParseInt(arguments[1]);
-  if (arguments.Count() > 2) record->TechnicalScore = ParseInt(arguments[2]);
+  if (arguments.Count() > (isFullCombo ? 3 : 2)) record->TechnicalScore = ParseInt(arguments[2]);
   record->ClearCount = 1;
-  record->ClearRank = ClearRank::Normal;
+  record->ClearRank = isFullCombo ? ClearRank::FullCombo : ClearRank::Normal;
   // As a live would have left it: a clear also holds the best ranks, which the goals are judged by.
   record->ScoreRank = LiveCalculator::GetScoreRank(record->Score, {chart});
-  record->ComboRank = ComboRank::D;
+  record->ComboRank = isFullCombo ? ComboRank::SS : ComboRank::D;
+  if (const auto notes = ChartNoteCountMaster::GetOrDefault({chart->Id, ChartSectionType::Full}); isFullCombo && notes)
+    record->MaxCombo = notes->NormalCount;
   call.LastSignedIn().User()->ChartClearInfos.Set(chart->Id, record);
   return "ok";
 }
