@@ -1,4 +1,5 @@
 #include "game/masters/items/stamina_master.h"
+#include "game/masters/profile/honor_master.h"
 #include "shared/consts/consts.h"
 #include "shared/services/character_service.h"
 #include "shared/services/debug_service.h"
@@ -365,6 +366,27 @@ TEST_F(HandlerTest, VoltageIsRecoveredAtTodaysPriceOrWithItsOwnItemsUpToTheMostI
   EXPECT_EQ(paidToday, 2);
   EXPECT_EQ(stocks.GetValueOrDefault(1), 0);
   EXPECT_EQ(stocks.GetValueOrDefault(501), 5);
+}
+
+TEST_F(HandlerTest, AProfileWearsOnlyHonorsThePlayerHoldsEachOnceAndNoMoreThanItsSlots) {
+  HonorMaster::Table().LoadJson(R"([{"Id": 1}, {"Id": 2}, {"Id": 3}, {"Id": 4}, {"Id": 5}])");
+  for (const int honor : {1, 2, 3, 4}) ResultOf(Buy(RewardCategory::Honor, honor, 1));
+  const auto change = [&](Array<int> honors) {
+    return StatusOf(_phone->Open<IUserService>().ChangeHonorAsync(std::move(honors)));
+  };
+  ResultOf(_phone->Open<IUserService>().ChangeHonorAsync({2}));
+  using enum ApiStatusCode;
+  const std::pair<Array<int>, ApiStatusCode> refused[] = {
+      {{1, 5}, DataError},         // 5 is not held
+      {{1, 1}, BadRequest},        // twice
+      {{1, 2, 3, 4}, BadRequest},  // a slot more than the profile has
+  };
+  for (const auto& [honors, status] : refused) {
+    EXPECT_EQ(change(honors), ToInt(status)) << honors.Count();
+    EXPECT_EQ(_phone->User()->Profile->Honors, Array<int>{2});
+  }
+  EXPECT_EQ(change({3, 1, 4}), RpcStatus::Ok);
+  EXPECT_EQ(_phone->User()->Profile->Honors, (Array<int>{3, 1, 4}));
 }
 
 TEST_F(HandlerTest, ABannedDeviceIsRefusedEveryCallButTheDebugServicesUntilItsBanIsLifted) {

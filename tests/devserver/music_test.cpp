@@ -1,5 +1,7 @@
+#include "game/masters/common/common_value_master.h"
 #include "game/masters/music/music_master.h"
 #include "shared/services/music_service.h"
+#include "shared/services/music_tag_service.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
@@ -68,6 +70,50 @@ TEST_F(HandlerTest, ASongIsBoughtOrGivenOnlyWhereItIsSoldAndOnlyToAPlayerWhoHasI
       {"a song without its price", [&] { return StatusOf(music.PurchaseMusicAsync(7)); }, StockNotEnough},
       {"a gift without its price", [&] { return gift(friendId, 3, 0); }, StockNotEnough},
   });
+}
+
+TEST_F(HandlerTest, ASongsSharedTagsTakeAFewEditsADayFromAPlayerOfTheLevelWithinTheirCountAndNoneTwice) {
+  const auto tags = [&] { return _phone->Open<IMusicTagService>(); };
+  const auto edit = [&](int song, const char* from, const char* to) {
+    return StatusOf(tags().EditTagAsync(song, from, to));
+  };
+  const auto tagsOf3 = [&] { return ResultOf(tags().GetTagsAsync(3)); };
+  const auto first = tagsOf3();
+  ASSERT_EQ(first.Count(), 3);  // the crowd's
+  struct Case {
+    const char* what;
+    std::function<int()> call;
+    ApiStatusCode status;
+  };
+  using enum ApiStatusCode;
+  const auto expectRefused = [&](const std::vector<Case>& cases) {
+    for (const Case& refused : cases) {
+      const auto before = tagsOf3();
+      EXPECT_EQ(refused.call(), ToInt(refused.status)) << refused.what;
+      EXPECT_EQ(tagsOf3(), before) << refused.what;
+    }
+  };
+  const Ref<CommonValueMaster> level = CommonValueMaster::Get(CommonValueType::MusicTagNeedLevel);
+  expectRefused({
+      {"below the level it needs",
+       [&] {
+         level->Value = 2;
+         const int status = edit(3, "", "新しい");
+         level->Value = 1;
+         return status;
+       },
+       BadRequest},
+      {"a song that no table has", [&] { return edit(99, "", "新しい"); }, BadRequest},
+      {"a tag that the song has", [&] { return edit(3, "", first[0].c_str()); }, MusicTagDuplicated},
+      {"a rewrite of a tag that is not there", [&] { return edit(3, "ない", "新しい"); }, MusicTagNotFound},
+  });
+  EXPECT_EQ(edit(3, "", "四つ目"), RpcStatus::Ok);
+  expectRefused({{"a fifth tag of four", [&] { return edit(3, "", "五つ目"); }, MusicTagNotFound}});
+  // The refused edits counted none of the day's five.
+  const char* names[] = {"四つ目", "一", "二", "三", "四"};
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(edit(3, names[i - 1], names[i]), RpcStatus::Ok) << i;
+  expectRefused({{"a sixth edit in a day", [&] { return edit(3, "四", "五"); }, DailyLimitExceed}});
+  EXPECT_EQ(tagsOf3().Last(), "四");
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ const std::pair<const char*, const char*> Tables[] = {
                                {"Id": "BirthdayFlowerCommentMaxLength", "Value": 8}, {"Id": "EventSlotExtendableBonusTimeSeconds", "Value": 600}, {"Id": "LikeEachTakeCount", "Value": 2}, {"Id": "ClubDeckNameMaxLength", "Value": 12},
                                {"Id": "NicknameMaxLength", "Value": 10}, {"Id": "PrivateRoomCommentMaxLength", "Value": 20}, {"Id": "DJBoothCommentMaxLength", "Value": 10},
                                {"Id": "DJBoothSetlistTitleMaxLength", "Value": 10}, {"Id": "DJBoothSetlistOpenMaxCount", "Value": 1},
+                               {"Id": "LiveSEPresetNameMaxLength", "Value": 10}, {"Id": "HonorMaxCount", "Value": 3},
+                               {"Id": "MusicTagNeedLevel", "Value": 1}, {"Id": "MusicTagMaxCount", "Value": 4}, {"Id": "MusicTagNameMaxLenght", "Value": 10},
                                {"Id": "DJBoothGuestBookSetlistCount", "Value": 2},
                                {"Id": "DJBoothGuestBookLatestListCount", "Value": 1},
                                {"Id": "DJBoothGuestBookHighScoreListCount", "Value": 1},
