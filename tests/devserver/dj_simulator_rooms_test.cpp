@@ -41,9 +41,7 @@ struct DJMember {
   IDJSimulatorHub Hub;
 
   Ref<MatchingResponse> Match() { return ResultOf(Phone->Open<IMatchingService>().JoinDJSimulatorAsync()); }
-  void Connect(const std::string& address) {
-    Hub = ConnectHub<IDJSimulatorHub>(address, Heard);
-  }
+  void Connect(const std::string& address) { Hub = ConnectHub<IDJSimulatorHub>(address, Heard); }
   int Join() {
     const auto matching = Match();
     Connect(matching->RoomServerUrl);
@@ -56,7 +54,8 @@ class DJRoomsTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     // The room stands still unless a test moves it on.
-    for (const std::string timing : {"ComputerGap", "ChargeGap", "PresetGap"}) Command("dj-room timing " + timing + " 100000");
+    for (const std::string timing : {"ComputerGap", "ChargeGap", "PresetGap"})
+      Command("dj-room timing " + timing + " 100000");
   }
   void TearDown() override {
     Command("dj-room close");
@@ -85,7 +84,8 @@ TEST_F(DJRoomsTest, AGuestCheersTheHostAndOnlyTheInvitedEnter) {
   Command("dj-room open 1");
   DJMember& guest = NewMember();
   // Not invited yet, the guest is turned away.
-  EXPECT_EQ(StatusOf(guest.Phone->Open<IMatchingService>().JoinDJSimulatorAsync()), ToInt(ApiStatusCode::TermsNotValid));
+  EXPECT_EQ(StatusOf(guest.Phone->Open<IMatchingService>().JoinDJSimulatorAsync()),
+            ToInt(ApiStatusCode::TermsNotValid));
   Command("dj-room invite");
 
   // The host, who comes after the computer guest, is told of it; the guest takes the next seat.
@@ -118,6 +118,34 @@ TEST_F(DJRoomsTest, AGuestCheersTheHostAndOnlyTheInvitedEnter) {
   EXPECT_EQ(StatusOf(guest.Hub.DestroyRoomAsync()), ToInt(ApiStatusCode::BadRequest));
   EXPECT_EQ(StatusOf(guest.Hub.SendStampChargeDataAsync(2, 1)), ToInt(ApiStatusCode::BadRequest));
   EXPECT_EQ(StatusOf(guest.Hub.SendClubPresetAsync(1, 0)), ToInt(ApiStatusCode::BadRequest));
+}
+
+TEST_F(DJRoomsTest, ATicketSeatsOnlyAnAccountInvitedNowWhileTheTicketLivesAndASeatIsLeft) {
+  DJMember& host = NewMember();
+  Command("dj-room open 99");  // one seat of a hundred is left
+  DJMember& first = NewMember();
+  DJMember& second = NewMember();
+  DJMember& third = NewMember();
+  for (const DJMember* guest : {&first, &second, &third}) Command(Format("as {0} dj-room invite", guest->Id));
+  host.Join();
+  const int cannot = ToInt(ApiStatusCode::PrivateRoomCannotJoin);
+
+  // A token that no ticket is, and a ticket past its life, seat nobody; the same stream then joins with a good one.
+  first.Connect(first.Match()->RoomServerUrl);
+  EXPECT_EQ(StatusOf(first.Hub.JoinRoomAsync(Bytes::Repeat(7, 24), false)), cannot);
+  const auto stale = first.Match();
+  Command("clock +1h");
+  EXPECT_EQ(StatusOf(first.Hub.JoinRoomAsync(stale->Token, false)), cannot);
+  EXPECT_EQ(ResultOf(first.Hub.JoinRoomAsync(first.Match()->Token, false)), 99);
+  // The last seat is taken.
+  second.Connect(second.Match()->RoomServerUrl);
+  EXPECT_EQ(StatusOf(second.Hub.JoinRoomAsync(second.Match()->Token, false)), cannot);
+  // A ticket of the room before seats nobody in the next, which has not invited its account.
+  const auto earlier = third.Match();
+  Command(Format("as {0} dj-room open", host.Id));
+  third.Connect(earlier->RoomServerUrl);
+  EXPECT_EQ(StatusOf(third.Hub.JoinRoomAsync(earlier->Token, false)), cannot);
+  EXPECT_EQ(Command("dj-room").find(std::to_string(third.Id)), std::string::npos) << Command("dj-room");
 }
 
 TEST_F(DJRoomsTest, AsManyComputerGuestsAreSeatedAsAskedUpToTheSeats) {
