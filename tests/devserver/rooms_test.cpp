@@ -199,6 +199,7 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   EXPECT_EQ(StatusOf(first.Hub.SelectDifficultyAsync({99})), ToInt(ApiStatusCode::BadRequest));
   ResultOf(first.Hub.SelectDifficultyAsync({21}));
   WaitFor("all selected");
+  EXPECT_EQ(StatusOf(first.Hub.SelectDifficultyAsync({21})), ToInt(ApiStatusCode::BadRequest));  // chosen once
   EXPECT_EQ(first.Heard->SortedMusicIds, Array{2});
 
   // Voltage is paid at the start, and the start names one play for the whole room.
@@ -393,8 +394,22 @@ TEST_F(RoomsTest, APrivateRoomIsEnteredByItsKeyAndStartedByItsOwner) {
   // Only the owner opens the room or starts it; the guest's requests are refused.
   EXPECT_EQ(StatusOf(guest.Hub.SendStartMultiPlayAsync()), ToInt(ApiStatusCode::PrivateRoomCannotInviteBot));
   EXPECT_EQ(StatusOf(guest.Hub.OpenPrivateRoomToPublicAsync()), ToInt(ApiStatusCode::PrivateRoomCannotOpen));
+  // A seated stream takes no second seat.
+  const auto twice = ResultOf(guest.Matching().JoinPrivateRoomAsync(key));
+  EXPECT_EQ(StatusOf(guest.Hub.JoinPrivateRoomAsync(key, twice->Matching->Token)), ToInt(ApiStatusCode::BadRequest));
+  Member& late = NewMember();
+  const auto early = ResultOf(late.Matching().JoinPrivateRoomAsync(key));
   ResultOf(owner.Hub.SendStartMultiPlayAsync());
-  WaitFor("music select");
+  WaitFor("music select", {&owner, &guest});
+  EXPECT_EQ(owner.Heard->Log.Count([](const auto& line) { return line.starts_with("join"); }), 3);
+
+  // Once it has begun, the room seats nobody more, with a ticket from before or none; nor is it rejoined mid-way.
+  const int cannot = ToInt(ApiStatusCode::PrivateRoomCannotJoin);
+  EXPECT_EQ(StatusOf(late.Matching().JoinPrivateRoomAsync(key)), cannot);
+  late.Connect(early->Matching->RoomServerUrl);
+  EXPECT_EQ(StatusOf(late.Hub.JoinPrivateRoomAsync(key, early->Matching->Token)), cannot);
+  EXPECT_EQ(StatusOf(owner.Hub.ReJoinPrivateRoomAsync()), cannot);
+  EXPECT_EQ(StatusOf(guest.Hub.SelectDifficultyAsync({21})), ToInt(ApiStatusCode::BadRequest));  // a step ahead
   EXPECT_EQ(owner.Heard->Log.Count([](const auto& line) { return line.starts_with("join"); }), 3);
 
   // A new stream has no seat to return to.
