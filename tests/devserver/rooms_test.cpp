@@ -204,7 +204,11 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
 
   // Voltage is paid at the start, and the start names one play for the whole room.
   const int voltageBefore = first.Phone->User()->Staminas[StaminaCategory::Voltage]->LastModifiedValue;
+  const auto otherCharts = StartOf(first, 1);
+  otherCharts->SetChartIds({21, 21});  // not the charts chosen
+  EXPECT_EQ(StatusOf(first.Hub.SendLiveStartDataAsync(otherCharts)), ToInt(ApiStatusCode::BadRequest));
   ResultOf(first.Hub.SendLiveStartDataAsync(StartOf(first, 1)));
+  EXPECT_EQ(StatusOf(first.Hub.SendLiveStartDataAsync(StartOf(first, 1))), ToInt(ApiStatusCode::BadRequest));
   ResultOf(second.Hub.SendLiveStartDataAsync(StartOf(second, 0)));
   WaitFor("live");
   const std::int64_t playIdx = first.Heard->Start->PlayIdx;
@@ -220,6 +224,7 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   // A result of another play is refused; the room ends when both players are in, with the computers beside them.
   EXPECT_EQ(StatusOf(first.Hub.SendResultAsync(ResultWith(playIdx + 1, 9000))), ToInt(ApiStatusCode::BadRequest));
   ResultOf(first.Hub.SendResultAsync(ResultWith(playIdx, 9000)));
+  EXPECT_EQ(StatusOf(first.Hub.SendResultAsync(ResultWith(playIdx, 9500))), ToInt(ApiStatusCode::BadRequest));
   EXPECT_FALSE(first.Heard->Has("all ended"));
   ResultOf(second.Hub.SendResultAsync(ResultWith(playIdx, 7000)));
   WaitFor("all ended");
