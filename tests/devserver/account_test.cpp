@@ -389,6 +389,15 @@ TEST_F(HandlerTest, AProfileWearsOnlyHonorsThePlayerHoldsEachOnceAndNoMoreThanIt
   EXPECT_EQ(_phone->User()->Profile->Honors, (Array<int>{3, 1, 4}));
 }
 
+TEST_F(HandlerTest, ATutorialPhaseOnlyMovesOnAndOnlyToAPhaseThatTheGameHas) {
+  const auto users = [&] { return _phone->Open<IUserService>(); };
+  EXPECT_EQ(StatusOf(users().ProcessTutorialPhaseAsync(static_cast<TutorialPhase>(9999))),
+            ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(_phone->User()->TutorialPhase, TutorialPhase::FinishBeginning);
+  EXPECT_EQ(ResultOf(users().ProcessTutorialPhaseAsync(TutorialPhase::FinishLive)), TutorialPhase::FinishBeginning);
+  EXPECT_EQ(ResultOf(users().ProcessTutorialPhaseAsync(TutorialPhase::StartClub)), TutorialPhase::StartClub);
+}
+
 TEST_F(HandlerTest, ABannedDeviceIsRefusedEveryCallButTheDebugServicesUntilItsBanIsLifted) {
   _phone->SetDevice("DEVICE-A");
   const auto other = New<Phone>();

@@ -19,8 +19,10 @@ TEST_F(HandlerTest, ADJRunTakesItsVoltageAsItOpensAndGivesItBackWhenReportedOnce
   EXPECT_EQ(VoltageOf(second), 8);
   EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(first->PlayIdx, {2, 3})), ToInt(ApiStatusCode::LiveAlreadyEnded));
 
-  // Songs the game lacks are refused and leave the run open.
+  // Songs the game lacks, or more than a night can play, are refused and leave the run open.
   EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(second->PlayIdx, {2, 999})), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(second->PlayIdx, Array<int>::Repeat(2, 2001))),
+            ToInt(ApiStatusCode::BadRequest));
   EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(second->PlayIdx, {2, 3, 2})), 0);
   // A report sent again is a replay.
   EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(second->PlayIdx, {2, 3, 2})),
