@@ -39,9 +39,18 @@ class KeptServer {
   }
 
   const std::string& SettingsPath() const { return _settingsPath; }
+  /// Every launch shares the line to the keeper, and one that is killed as it waits for an answer leaves that answer
+  /// behind: each command bears its process and its count, which its answer repeats, and any other answer is passed by.
   std::string Command(const std::string& command) const {
-    Send(command);
-    return ReceiveReply();
+    const std::string tag = Format("{0}.{1} ", getpid(), ++_sent);
+    Send(tag + command);
+    for (;;) {
+      const std::string reply = Receive();
+      if (reply.empty()) throw StepFailure("the dev server is gone");
+      if (reply.compare(1, tag.size(), tag) != 0) continue;
+      if (reply.starts_with(Done)) return reply.substr(1 + tag.size());
+      throw StepFailure(reply.substr(1 + tag.size()));
+    }
   }
 
  private:
@@ -54,17 +63,19 @@ class KeptServer {
     std::signal(SIGINT, SIG_IGN);  // It ends, and cleans up, when the other end closes.
     std::optional<DevServer::PrivateServer> server;
     Reply([&] { return server.emplace().SettingsPath(); });
-    for (std::string command; server && !(command = Receive()).empty();)
-      Reply([&] { return server->Command(command); });
+    for (std::string command; server && !(command = Receive()).empty();) {
+      const std::string tag = command.substr(0, command.find(' ') + 1);
+      Reply([&] { return server->Command(command.substr(tag.size())); }, tag);
+    }
     server.reset();
     std::_Exit(EXIT_SUCCESS);
   }
 
-  void Reply(const std::function<std::string()>& work) const {
+  void Reply(const std::function<std::string()>& work, const std::string& tag = "") const {
     try {
-      Send(Done + work());
+      Send(Done + tag + work());
     } catch (const std::exception& failure) {
-      Send(Refused + std::string(failure.what()));
+      Send(Refused + tag + std::string(failure.what()));
     }
   }
 
@@ -87,6 +98,8 @@ class KeptServer {
 
   pid_t _keeper = 0;
   int _socket = -1;
+  /// The commands that this process has sent.
+  mutable unsigned long _sent = 0;
   std::string _settingsPath;
 };
 
