@@ -109,6 +109,13 @@ TEST_F(HandlerTest, ASignInPageLinksOnceAndItsLinkTakesOverTheAccountThatItNames
   ASSERT_EQ(answered->status, 303);
   EXPECT_TRUE(answered->get_header_value("Location").starts_with("velk://"));
   EXPECT_EQ(browser.Get("/pages/sign-in-answer?user=mio&state=" + stateOf(page))->status, 400);
+  // A code has no sign-in page, and the page shows only for a state that the game began, of a service that has one.
+  for (const auto& url : {transfers(_phone).GetRegisterRequestUrlAsync, transfers(_phone).GetTransferRequestUrlAsync})
+    EXPECT_EQ(StatusOf(url(TransferType::Code)), ToInt(ApiStatusCode::BadRequest));
+  const std::string state = stateOf(ResultOf(transfers(_phone).GetRegisterRequestUrlAsync(TransferType::Twitter)));
+  EXPECT_EQ(browser.Get("/pages/sign-in?service=Twitter&state=forged")->status, 400);
+  EXPECT_EQ(browser.Get("/pages/sign-in?service=Code&state=" + state)->status, 400);
+  EXPECT_EQ(browser.Get("/pages/sign-in?service=Twitter&state=" + state)->status, 200);
   EXPECT_EQ(ResultOf(transfers(_phone).GetTransferStatusAsync())->ServiceIds[TransferType::Twitter], "mio");
 
   // Another account that links the same user is asked first, and only it can go on.
