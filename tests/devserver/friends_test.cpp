@@ -118,6 +118,34 @@ TEST_F(HandlerTest, AFriendRequestHonoursTheOtherSidesSettingsAndNeitherSidesLis
   EXPECT_EQ(relations(hidden), 5);
 }
 
+TEST_F(HandlerTest, NoPlayerSendsNorWaitsOnMoreThanFiftyRequests) {
+  const auto signUp = [] {
+    const auto phone = New<Phone>();
+    phone->SignUp();
+    return std::pair(phone, phone->User()->Profile->Id);
+  };
+  const auto ask = [](const Ref<Phone>& from, std::int64_t to) {
+    return StatusOf(from->Open<IFriendService>().SendFriendRequestAsync(to, false));
+  };
+  const std::int64_t popularId = signUp().second;
+  // The computer's request that every new player has waits on each of them: 49 more fill the popular one's list.
+  Array<Ref<Phone>> askers;
+  Array<std::int64_t> askerIds;
+  for (int i = 0; i < 50; ++i) {
+    const auto [asker, askerId] = signUp();
+    askers.Add(asker);
+    askerIds.Add(askerId);
+  }
+  for (int i = 0; i < 49; ++i) ASSERT_EQ(ask(askers[i], popularId), RpcStatus::Ok) << i;
+  EXPECT_EQ(ask(askers[49], popularId), ToInt(ApiStatusCode::TargetFriendPendingLimitExceed));
+  // The last one, turned away, asks the 49 others and one more: the fifty-first request is one too many.
+  const Ref<Phone> sender = askers[49];
+  for (int i = 0; i < 49; ++i) ASSERT_EQ(ask(sender, askerIds[i]), RpcStatus::Ok) << i;
+  ASSERT_EQ(ask(sender, signUp().second), RpcStatus::Ok);
+  const std::int64_t oneMore = signUp().second;
+  EXPECT_EQ(ask(sender, oneMore), ToInt(ApiStatusCode::MyFriendRequestSentLimitExceed));
+}
+
 TEST_F(HandlerTest, OthersSeeOnlyWhatAProfileShowsAndTheRelationFromTheirSide) {
   const auto other = New<Phone>();
   other->SignUp();
