@@ -163,9 +163,12 @@ std::filesystem::path Driver::OutputPath(const std::string& name, const std::str
   return path;
 }
 
-std::filesystem::path Driver::Shoot(const std::string& name) const {
+std::filesystem::path Driver::Shoot(const std::string& name) {
   const auto path = OutputPath(name, ".png");
-  if (!Rendering::DrawsEveryFrame()) {
+  if (Application::HasWindow()) {
+    _windowShot = Rendering::Capture();
+    WriteFileAtomically(path.string(), _windowShot.EncodePng());
+  } else if (!Rendering::DrawsEveryFrame()) {
     Rendering::CaptureToFile(path);
   } else {
     WriteFileAtomically(path.string(), Rendering::Shown().EncodePng());
@@ -174,10 +177,11 @@ std::filesystem::path Driver::Shoot(const std::string& name) const {
 }
 
 std::string Driver::ShownAmiss(const std::string& name) const {
-  // A window's shots are drawn by its own frames' means already.
-  if (!Rendering::DrawsEveryFrame() || Application::HasWindow()) return "";
+  if (!Rendering::DrawsEveryFrame()) return "";
   const Bitmap anew = Rendering::CaptureAnew();
-  const std::string amiss = DescribeAmiss(Rendering::Shown(), anew);
+  // A window's frames go to the display, which the driver cannot read back; its shot is taken from the cells and
+  // grounds that those frames kept, so it shows what they would.
+  const std::string amiss = DescribeAmiss(Application::HasWindow() ? _windowShot : Rendering::Shown(), anew);
   if (!amiss.empty()) {
     const auto path = OutputPath(name + ".anew", ".png");
     WriteFileAtomically(path.string(), anew.EncodePng());

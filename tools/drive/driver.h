@@ -56,11 +56,11 @@ class Driver {
   void Drag(Vector2 from, Vector2 to, double seconds, bool flicks);
 
   /// Writes a PNG file, by a path from the shot folder, and returns its full path. While every frame is drawn, it is
-  /// what the last one showed.
-  std::filesystem::path Shoot(const std::string& name) const;
-  /// While every frame is drawn as a window would draw it: where what the last one showed differs from the screen
-  /// drawn anew, as a stale or undrawn part that a player would see, with the picture drawn anew written beside the
-  /// shot of that name. Empty when they agree, or when no frames are drawn.
+  /// what the last one showed; in a window, a picture taken of the screen as the game takes one to share.
+  std::filesystem::path Shoot(const std::string& name);
+  /// While every frame is drawn as a window would draw it: where what the last one showed, or in a window the picture
+  /// taken of it, differs from the screen drawn anew, as a stale or undrawn part that a player would see, with the
+  /// picture drawn anew written beside the shot of that name. Empty when they agree, or when no frames are drawn.
   std::string ShownAmiss(const std::string& name) const;
   /// Where a file that a step writes goes: in the shot folder, with that extension unless it has it.
   std::filesystem::path OutputPath(const std::string& name, const std::string& extension) const;
@@ -73,6 +73,8 @@ class Driver {
   std::chrono::steady_clock::time_point _frameBegan = _launchTime;
   int _knownErrors = 0;
   std::function<void()> _linger;
+  /// The last shot taken in a window.
+  Engine::Bitmap _windowShot;
 };
 
 /// The step's `timeout=`, or the default.
