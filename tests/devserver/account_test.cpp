@@ -336,38 +336,26 @@ TEST_F(HandlerTest, VoltageIsRecoveredAtTodaysPriceOrWithItsOwnItemsUpToTheMostI
     return std::tuple(control("voltage"), _phone->User()->Stocks(),
                       ResultOf(users().GetTodayVoltageDiamondCountAsync(StaminaCategory::Voltage)));
   };
-  struct Case {
-    const char* what;
-    Map<int, int> items;
-    ApiStatusCode status;
-  };
   using enum ApiStatusCode;
-  const auto expectRefused = [&](const std::vector<Case>& cases) {
-    for (const Case& refused : cases) {
-      const auto before = state();
-      EXPECT_EQ(recover(refused.items), ToInt(refused.status)) << refused.what;
-      EXPECT_EQ(state(), before) << refused.what;
-    }
-  };
-
+  const auto expectRefused = [&](const std::vector<Refusal>& refusals) { ExpectRefused(state, refusals); };
   expectRefused({
-      {"diamonds for what is free today", {{1, 49}}, TermsNotValid},
-      {"no items", {}, BadRequest},
-      {"none of an item", {{501, 0}}, BadRequest},
-      {"the rave's item", {{502, 1}}, BadRequest},
-      {"an item that recovers nothing here", {{503, 1}}, BadRequest},
-      {"more items than held", {{501, 8}}, StockNotEnough},
+      {"diamonds for what is free today", [&] { return recover({{1, 49}}); }, TermsNotValid},
+      {"no items", [&] { return recover({}); }, BadRequest},
+      {"none of an item", [&] { return recover({{501, 0}}); }, BadRequest},
+      {"the rave's item", [&] { return recover({{502, 1}}); }, BadRequest},
+      {"an item that recovers nothing here", [&] { return recover({{503, 1}}); }, BadRequest},
+      {"more items than held", [&] { return recover({{501, 8}}); }, StockNotEnough},
   });
   EXPECT_EQ(recover({{1, 0}}), RpcStatus::Ok);
   EXPECT_EQ(control("voltage"), "10");
   expectRefused({
-      {"nothing for what costs 50", {{1, 0}}, TermsNotValid},
-      {"a diamond short of the price", {{1, 50}}, StockNotEnough},
+      {"nothing for what costs 50", [&] { return recover({{1, 0}}); }, TermsNotValid},
+      {"a diamond short of the price", [&] { return recover({{1, 50}}); }, StockNotEnough},
   });
   control("stock 1 50");
   EXPECT_EQ(recover({{1, 50}}), RpcStatus::Ok);
   EXPECT_EQ(recover({{501, 2}}), RpcStatus::Ok);
-  expectRefused({{"past the most it may hold", {{501, 1}}, LimitExceed}});
+  expectRefused({{"past the most it may hold", [&] { return recover({{501, 1}}); }, LimitExceed}});
   const auto [voltage, stocks, paidToday] = state();
   EXPECT_EQ(voltage, "30");
   EXPECT_EQ(paidToday, 2);

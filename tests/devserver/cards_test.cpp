@@ -58,14 +58,7 @@ TEST_F(HandlerTest, ACardGrowsOnlyWithinItsCapsWithTheItemsItTakesAndThatThePlay
     return std::tuple(card->Level->Exp, card->SkillLevel->Exp, card->LimitBreakCount, card->StackCount,
                       card->IllustType, user->Stocks(), user->DuplicateCards(), user->Profile->ProfileCard->Id);
   };
-  using Case = std::tuple<const char*, std::function<int()>, ApiStatusCode>;
-  const auto expectRefused = [&](const std::vector<Case>& cases) {
-    for (const auto& [what, call, status] : cases) {
-      const auto before = state();
-      EXPECT_EQ(call(), ToInt(status)) << what;
-      EXPECT_EQ(state(), before) << what;
-    }
-  };
+  const auto expectRefused = [&](const std::vector<Refusal>& refusals) { ExpectRefused(state, refusals); };
   using enum ApiStatusCode;
 
   expectRefused({

@@ -26,36 +26,23 @@ TEST_F(HandlerTest, AParameterRisesOnlyWithItemsThatSuitHerUpToTheCapThatHerRank
     const auto levels = user->ParameterLevels.GetValueOrDefault(11);
     return std::pair(levels.Select([](const auto& level) { return level->Exp; }), user->Stocks());
   };
-  struct Case {
-    const char* what;
-    int character;
-    int index;
-    Map<int, int> items;
-    ApiStatusCode status;
-  };
   using enum ApiStatusCode;
-  const auto expectRefused = [&](const std::vector<Case>& cases) {
-    for (const Case& refused : cases) {
-      const auto before = state();
-      EXPECT_EQ(upgrade(refused.character, refused.index, refused.items), ToInt(refused.status)) << refused.what;
-      EXPECT_EQ(state(), before) << refused.what;
-    }
-  };
+  const auto expectRefused = [&](const std::vector<Refusal>& refusals) { ExpectRefused(state, refusals); };
   expectRefused({
-      {"a character that does not exist", 99, 0, {{301, 1}}, BadRequest},
-      {"a fourth parameter", 11, 3, {{301, 1}}, BadRequest},
-      {"a parameter before the first", 11, -1, {{301, 1}}, BadRequest},
-      {"no items", 11, 0, {}, BadRequest},
-      {"none of an item", 11, 0, {{301, 0}}, BadRequest},
-      {"a card's practice record", 11, 0, {{201, 1}}, BadRequest},
-      {"another character's item", 11, 0, {{302, 1}}, BadRequest},
-      {"an item that no table has", 11, 0, {{999, 1}}, BadRequest},
-      {"more items than held", 11, 0, {{301, 4}}, StockNotEnough},
+      {"a character that does not exist", [&] { return upgrade(99, 0, {{301, 1}}); }, BadRequest},
+      {"a fourth parameter", [&] { return upgrade(11, 3, {{301, 1}}); }, BadRequest},
+      {"a parameter before the first", [&] { return upgrade(11, -1, {{301, 1}}); }, BadRequest},
+      {"no items", [&] { return upgrade(11, 0, {}); }, BadRequest},
+      {"none of an item", [&] { return upgrade(11, 0, {{301, 0}}); }, BadRequest},
+      {"a card's practice record", [&] { return upgrade(11, 0, {{201, 1}}); }, BadRequest},
+      {"another character's item", [&] { return upgrade(11, 0, {{302, 1}}); }, BadRequest},
+      {"an item that no table has", [&] { return upgrade(11, 0, {{999, 1}}); }, BadRequest},
+      {"more items than held", [&] { return upgrade(11, 0, {{301, 4}}); }, StockNotEnough},
   });
   ResultOf(_phone->Open<ICharacterService>().UpgradeParameterAsync(11, 0, {{301, 1}, {303, 1}}));
   EXPECT_EQ(state().first, (Array<int>{100, 0, 0}));
   // At the cap of her rank no item is spent, on that parameter; another still rises.
-  expectRefused({{"past the cap of her rank", 11, 0, {{301, 1}}, DataError}});
+  expectRefused({{"past the cap of her rank", [&] { return upgrade(11, 0, {{301, 1}}); }, DataError}});
   ResultOf(_phone->Open<ICharacterService>().UpgradeParameterAsync(11, 2, {{301, 1}}));
   EXPECT_EQ(state().first, (Array<int>{100, 0, 50}));
 }

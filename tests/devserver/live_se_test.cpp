@@ -31,32 +31,23 @@ TEST_F(HandlerTest, ASoundPackIsBoughtOnceWhileOnSaleAndAPresetHoldsOnlySoundsOf
     return std::tuple(user->Stocks().GetValueOrDefault(4), user->OwnedLiveSEPacks(),
                       presets.Select([](const Ref<LiveSE>& each) { return each->LiveSEIds; }));
   };
-  struct Case {
-    const char* what;
-    std::function<int()> call;
-  };
-  const auto expectRefused = [&](const std::vector<Case>& cases) {
-    for (const Case& refused : cases) {
-      const auto before = state();
-      EXPECT_EQ(refused.call(), ToInt(ApiStatusCode::BadRequest)) << refused.what;
-      EXPECT_EQ(state(), before) << refused.what;
-    }
-  };
-
+  using enum ApiStatusCode;
+  const auto expectRefused = [&](const std::vector<Refusal>& refusals) { ExpectRefused(state, refusals); };
   expectRefused({
-      {"a pack whose sale has ended", [&] { return StatusOf(sounds().BuyAsync(3)); }},
-      {"a pack that is never sold", [&] { return StatusOf(sounds().BuyAsync(4)); }},
-      {"a sound of a pack not owned", [&] { return preset(1, {{LiveSECategory::Tap1, 21}}); }},
+      {"a pack whose sale has ended", [&] { return StatusOf(sounds().BuyAsync(3)); }, BadRequest},
+      {"a pack that is never sold", [&] { return StatusOf(sounds().BuyAsync(4)); }, BadRequest},
+      {"a sound of a pack not owned", [&] { return preset(1, {{LiveSECategory::Tap1, 21}}); }, BadRequest},
   });
   ResultOf(sounds().BuyAsync(2));
   expectRefused({
-      {"a pack bought again", [&] { return StatusOf(sounds().BuyAsync(2)); }},
-      {"a loop in a tap's slot", [&] { return preset(1, {{LiveSECategory::Tap1, 22}}); }},
-      {"a tap in the loop's slot", [&] { return preset(1, {{LiveSECategory::LongLoop, 21}}); }},
-      {"a sound in no slot", [&] { return preset(1, {{LiveSECategory::None, 21}}); }},
-      {"a sound that no table has", [&] { return preset(1, {{LiveSECategory::Tap1, 99}}); }},
-      {"a preset past the last", [&] { return preset(LiveSE::MaxDeckCount + 1, {{LiveSECategory::Tap1, 21}}); }},
-      {"a preset before the first", [&] { return preset(0, {{LiveSECategory::Tap1, 21}}); }},
+      {"a pack bought again", [&] { return StatusOf(sounds().BuyAsync(2)); }, BadRequest},
+      {"a loop in a tap's slot", [&] { return preset(1, {{LiveSECategory::Tap1, 22}}); }, BadRequest},
+      {"a tap in the loop's slot", [&] { return preset(1, {{LiveSECategory::LongLoop, 21}}); }, BadRequest},
+      {"a sound in no slot", [&] { return preset(1, {{LiveSECategory::None, 21}}); }, BadRequest},
+      {"a sound that no table has", [&] { return preset(1, {{LiveSECategory::Tap1, 99}}); }, BadRequest},
+      {"a preset past the last", [&] { return preset(LiveSE::MaxDeckCount + 1, {{LiveSECategory::Tap1, 21}}); },
+       BadRequest},
+      {"a preset before the first", [&] { return preset(0, {{LiveSECategory::Tap1, 21}}); }, BadRequest},
   });
   EXPECT_EQ(preset(LiveSE::MaxDeckCount, {{LiveSECategory::Tap1, 21}, {LiveSECategory::LongLoop, 22}}), RpcStatus::Ok);
   const auto [coins, packs, slots] = state();

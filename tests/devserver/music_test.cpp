@@ -28,19 +28,8 @@ TEST_F(HandlerTest, ASongIsBoughtOrGivenOnlyWhereItIsSoldAndOnlyToAPlayerWhoHasI
   const auto state = [&] {
     return std::pair(_phone->User()->Stocks().GetValueOrDefault(701), _phone->User()->Musics());
   };
-  struct Case {
-    const char* what;
-    std::function<int()> call;
-    ApiStatusCode status;
-  };
   using enum ApiStatusCode;
-  const auto expectRefused = [&](const std::vector<Case>& cases) {
-    for (const Case& refused : cases) {
-      const auto before = state();
-      EXPECT_EQ(refused.call(), ToInt(refused.status)) << refused.what;
-      EXPECT_EQ(state(), before) << refused.what;
-    }
-  };
+  const auto expectRefused = [&](const std::vector<Refusal>& refusals) { ExpectRefused(state, refusals); };
   for (const std::int64_t player : {me, friendId})
     for (const int song : {3, 4, 7}) control(Format("as {0} song-unown {1}", player, song));
   medals(30);
@@ -80,19 +69,8 @@ TEST_F(HandlerTest, ASongsSharedTagsTakeAFewEditsADayFromAPlayerOfTheLevelWithin
   const auto tagsOf3 = [&] { return ResultOf(tags().GetTagsAsync(3)); };
   const auto first = tagsOf3();
   ASSERT_EQ(first.Count(), 3);  // the crowd's
-  struct Case {
-    const char* what;
-    std::function<int()> call;
-    ApiStatusCode status;
-  };
   using enum ApiStatusCode;
-  const auto expectRefused = [&](const std::vector<Case>& cases) {
-    for (const Case& refused : cases) {
-      const auto before = tagsOf3();
-      EXPECT_EQ(refused.call(), ToInt(refused.status)) << refused.what;
-      EXPECT_EQ(tagsOf3(), before) << refused.what;
-    }
-  };
+  const auto expectRefused = [&](const std::vector<Refusal>& refusals) { ExpectRefused(tagsOf3, refusals); };
   const Ref<CommonValueMaster> level = CommonValueMaster::Get(CommonValueType::MusicTagNeedLevel);
   expectRefused({
       {"below the level it needs",

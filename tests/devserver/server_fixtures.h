@@ -170,4 +170,21 @@ class HandlerTest : public ContentTest {
   Ref<Phone> _phone;
 };
 
+/// A call that a handler must refuse: what it tries, the call, and the status that refuses it.
+struct Refusal {
+  const char* What;
+  std::function<int()> Call;
+  ApiStatusCode Status;
+};
+
+/// Each call is refused with its status and leaves what `state` reads as it was.
+template <class ReadState>
+void ExpectRefused(const ReadState& state, const std::vector<Refusal>& refusals) {
+  for (const Refusal& refused : refusals) {
+    const auto before = state();
+    EXPECT_EQ(refused.Call(), ToInt(refused.Status)) << refused.What;
+    EXPECT_EQ(state(), before) << refused.What;
+  }
+}
+
 }  // namespace DevServer
