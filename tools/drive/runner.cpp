@@ -75,11 +75,11 @@ const StepDefinition damageSetting(
     "launches again",
     nullptr);
 
-const StepDefinition damageEntry(
-    "damage-entry RECORD",
-    "quits, spoils one record that the game keeps in its preference store (Option, LoginSaveData...), as a half-written "
-    "store would, and launches again",
-    nullptr);
+const StepDefinition damageEntry("damage-entry RECORD",
+                                 "quits, spoils one record that the game keeps in its preference store (Option, "
+                                 "LoginSaveData...), as a half-written "
+                                 "store would, and launches again",
+                                 nullptr);
 
 /// Ends the process wherever it is, as the system does to an app.
 constexpr int KillSignal = SIGALRM;
@@ -390,12 +390,11 @@ class Players {
     return Ended(game);
   }
 
-  /// Ends the player's launch, if it has one; false when it failed or crashed.
-  bool End(PlayerGame& game) {
+  /// Ends the player's launch, if it has one; false when it failed or crashed. `ordered`: its end was ordered already.
+  bool End(PlayerGame& game, bool ordered = false) {
     bool ended = true;
     if (game.Process) {
-      const Order order{0, Order::EndOfLaunch};
-      send(game.Orders, &order, sizeof order, MSG_NOSIGNAL);
+      if (!ordered) OrderEnd(game);
       ended = Ended(game);
     }
     // A kill that lands once the launch has played its steps, while it waits or as it ends, ends that launch only.
@@ -405,8 +404,15 @@ class Players {
 
   /// Ends every launch, the first player's first. False when any failed.
   bool EndAll() {
+    // A window stays open once its script is over, and a game that waits for its order runs no frame: every game is
+    // ordered to end before the first is waited for, so that each says that it passed and its window goes on, where
+    // the others stood still unanswered until the first player's window was closed.
+    if (_options.Window) {
+      for (const PlayerGame& game : _games)
+        if (game.Process) OrderEnd(game);
+    }
     bool passed = true;
-    for (PlayerGame& game : _games) passed = End(game) && passed;
+    for (PlayerGame& game : _games) passed = End(game, _options.Window) && passed;
     return passed;
   }
 
@@ -461,6 +467,11 @@ class Players {
     }
     if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
     return status == 0;
+  }
+
+  static void OrderEnd(const PlayerGame& game) {
+    const Order order{0, Order::EndOfLaunch};
+    send(game.Orders, &order, sizeof order, MSG_NOSIGNAL);
   }
 
   /// Ends a process that has yet to end, as after another player's failure.
@@ -593,7 +604,7 @@ bool RunScript(const Script& script, const RunOptions& options) {
         try {
           players.UseDevice(game);
           const std::string& name = script[end].Command.Name();
-          name == "damage-file" ? DamageFile(script[end].Command)
+          name == "damage-file"    ? DamageFile(script[end].Command)
           : name == "damage-entry" ? DamageEntry(script[end].Command)
                                    : DamageSetting(script[end].Command);
         } catch (const std::exception& failure) {
