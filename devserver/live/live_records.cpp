@@ -51,19 +51,22 @@ bool IsJudgedWithoutATouch(NoteType type) {
          type == NoteType::StopEnd;
 }
 
-/// The notes that a touch can meet, on the live's clock: a medley lays its songs' sections end to end as the live does,
-/// and simple mode plays a simpler chart. None when the songs' sections cannot be laid out.
-std::optional<Array<TouchableNote>> TouchableNotesOf(const Array<Ref<ChartMaster>>& charts,
-                                                     const Array<Ref<ChartData>>& notes, bool isSimple) {
-  std::optional<LiveTimeline> medley;
-  if (charts.Count() > 1) {
-    try {
-      medley.emplace(
-          MusicMixMaster::CreateMixListWithHidden(charts.Select([](const auto& chart) { return chart->Music(); })));
-    } catch (const Error&) {
-      return std::nullopt;
-    }
-  }
+/// The songs' sections as a medley lays them end to end on the live's clock, or none for one song. Throws when the
+/// sections cannot be laid out.
+std::optional<LiveTimeline> MedleyOf(const Array<Ref<ChartMaster>>& charts) {
+  if (charts.Count() <= 1) return std::nullopt;
+  return LiveTimeline(
+      MusicMixMaster::CreateMixListWithHidden(charts.Select([](const auto& chart) { return chart->Music(); })));
+}
+
+/// The notes of a chart that its place in the live plays: a medley plays one section of each song.
+Array<Ref<NoteData>> PlayedNotes(const Ref<ChartData>& chart, const std::optional<LiveTimeline>& medley, int place) {
+  return medley ? chart->GetSectionNotes(medley->Sections()[place]) : chart->NoteDataList;
+}
+
+/// The notes that a touch can meet, on the live's clock, and simple mode plays a simpler chart.
+Array<TouchableNote> TouchableNotesOf(const std::optional<LiveTimeline>& medley, const Array<Ref<ChartData>>& notes,
+                                      bool isSimple) {
   Array<TouchableNote> touchable;
   for (int i = 0; i < notes.Count(); ++i) {
     Ref<ChartData> chart = notes[i];
@@ -71,8 +74,7 @@ std::optional<Array<TouchableNote>> TouchableNotesOf(const Array<Ref<ChartMaster
       chart = Clone(chart);
       chart->ToNormalChart();
     }
-    const auto records = medley ? chart->GetSectionNotes(medley->Sections()[i]) : chart->NoteDataList;
-    for (const Ref<NoteData>& note : records) {
+    for (const Ref<NoteData>& note : PlayedNotes(chart, medley, i)) {
       // The slider's position judges a slide, never a touch.
       if (note->Type == NoteType::Slide) continue;
       touchable.Add({medley ? medley->ToLiveTime(i, note->Time) : note->Time, note->LaneId, note->Type});
@@ -123,17 +125,25 @@ JudgedPlay::JudgedPlay(const LiveStartRequest& start, const Ref<LiveFinishReques
   // holding or by the slider leaves none, and in simple mode a scratch may have become the end of a stop.
   if (!notes.IsEmpty() && notes.All([](const auto& chart) { return static_cast<bool>(chart); })) {
     const bool isSimple = report->IsSimpleMode;
-    const int untouched = notes.Sum([&](const Ref<ChartData>& chart) {
-      return chart->NoteDataList.Count([&](const Ref<NoteData>& note) {
+    // Where a medley's sections cannot be laid out, the whole songs bound what was held rather than touched.
+    std::optional<LiveTimeline> medley;
+    bool isLaidOut = true;
+    try {
+      medley = MedleyOf(Charts);
+    } catch (const Error&) {
+      isLaidOut = false;
+    }
+    int untouched = 0;
+    for (int i = 0; i < notes.Count(); ++i) {
+      untouched += PlayedNotes(notes[i], medley, i).Count([&](const Ref<NoteData>& note) {
         return IsJudgedWithoutATouch(note->Type) || (isSimple && note->IsScratch());
       });
-    });
+    }
     Require(touches >= counts.Take(5).Sum() - untouched);
     // Each entry fired a note of its own, in a lane that the touch reached and near enough to its time, and no better
     // than that nearness allows.
-    if (const auto touchable = TouchableNotesOf(Charts, notes, isSimple)) {
-      Require(TapJudgement::Supports(report->Logs, *touchable, counts, isSimple));
-    }
+    if (isLaidOut)
+      Require(TapJudgement::Supports(report->Logs, TouchableNotesOf(medley, notes, isSimple), counts, isSimple));
   }
 
   const bool isAssisted = start.AssistStatus != 0 || report->IsSimpleMode;

@@ -6,9 +6,13 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/music/chart_master.h"
+#include "game/masters/music/live_timeline.h"
+#include "game/masters/music/music_master.h"
+#include "game/masters/music/music_mix_master.h"
 #include "shared/logic/live_calculator.h"
 #include "shared/objects/chart_data.h"
 #include "shared/services/championship_service.h"
+#include "shared/services/dj_booth_service.h"
 #include "shared/services/grade_service.h"
 #include "shared/services/quest_service.h"
 #include "shared/services/tap_log.h"
@@ -310,6 +314,53 @@ TEST_F(TapLogTest, EachChallengesFinishNeedsATouchForEachNoteThatOnlyATouchJudge
       report->Logs = Touches(touches);
       EXPECT_EQ(finish(report) == ToInt(ApiStatusCode::BadRequest), isRefused) << mode << ", " << touches << " touches";
     }
+  }
+}
+
+// A medley plays a section of each song, and its report is held to the notes of those sections: a booth's medley of
+// chart 21 four times, whose sections hold only the 60 taps, takes 240 perfects touched in the live's time, and refuses
+// them with a touch short, or with touches for half of them, as if the holds and slides of the whole songs, which no
+// section plays, had judged the rest.
+TEST_F(TapLogTest, AMedleysFinishNeedsATouchForEachNoteOfTheSectionsThatItPlays) {
+  MusicMixMaster::Table().LoadJson(R"([
+    {"MusicPrimaryKey": 2, "Section": "Begin", "EndTime": 35, "StartTimeBpm": 120, "EndTimeBpm": 120},
+    {"MusicPrimaryKey": 2, "Section": "Middle", "EndTime": 35, "StartTimeBpm": 120, "EndTimeBpm": 120},
+    {"MusicPrimaryKey": 2, "Section": "End", "EndTime": 35, "StartTimeBpm": 120, "EndTimeBpm": 120}])");
+  ChartNoteCountMaster::Table().LoadJson(R"([
+    {"ChartId": 21, "Section": "Full", "NormalCount": 100, "SimpleCount": 60},
+    {"ChartId": 21, "Section": "Begin", "NormalCount": 60, "SimpleCount": 60},
+    {"ChartId": 21, "Section": "Middle", "NormalCount": 60, "SimpleCount": 60},
+    {"ChartId": 21, "Section": "End", "NormalCount": 60, "SimpleCount": 60}])");
+  const auto owner = New<Phone>();
+  owner->SignUp();
+  const auto medleys = owner->Open<IDJBoothService>();
+  ResultOf(medleys.SetMedleyMusicAsync(1, {2, 2, 2, 2}));
+  ResultOf(medleys.SetMedleyActiveAndGetListAsync(1, true));
+
+  const Ref<MusicMaster> song = MusicMaster::Get(2);
+  const LiveTimeline timeline(MusicMixMaster::CreateMixList({song, song, song, song}));
+  const Array<Ref<NoteData>> taps = _touched.Where([](const auto& note) { return note->Type == NoteType::Tap1; });
+  const auto touches = [&](int count) {
+    TapLog log;
+    for (int i = 0; i < count; ++i) {
+      const auto& note = taps[i % taps.Count()];
+      log.Add(timeline.ToLiveTime(i / taps.Count(), note->Time), 0.1484f + 0.1172f * note->LaneId, true);
+    }
+    return log.ToBytes();
+  };
+  const auto live = _phone->Open<ILiveService>();
+  const std::pair<int, bool> logs[] = {{240, false}, {239, true}, {120, true}, {0, true}};
+  for (const auto& [count, isRefused] : logs) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21, 21, 21, 21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->DJBoothData = New<DJBoothLiveData>();
+    start->DJBoothData->UserIdx = owner->User()->Profile->Id;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .MaxCombo = 240, .JustPerfectCount = 240};
+    report->Logs = touches(count);
+    EXPECT_EQ(StatusOf(live.FinishAsync(report)) == ToInt(ApiStatusCode::BadRequest), isRefused) << count << " touches";
   }
 }
 
