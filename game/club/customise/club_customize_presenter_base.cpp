@@ -79,6 +79,13 @@ Task<> ClubCustomizePresenterBase::ShowSortFilterAsync() {
 }
 
 Task<> ClubCustomizePresenterBase::TakeThumbnailAsync(Ref<ClubDeck> deck) {
+  // One picture at a time: the camera has one target, which a placement made while the last picture is taken would
+  // swap for its own, and take away before that picture was drawn.
+  while (_isTakingThumbnail) co_await NextFrame();
+  _isTakingThumbnail = true;
+  const Disposable taken([this] {
+    if (!IsDestroyed()) _isTakingThumbnail = false;
+  });
   co_await NextFrame();
   const auto target = New<RenderTexture>(ThumbnailWidth, ThumbnailHeight);
   _thumbnailCamera->SetTargetTexture(target);

@@ -44,6 +44,7 @@ class ClubCustomizePresenterBase : public StandardSceneBase {
   Ref<GameObject> _filterOnSprite;
   Ref<GameObject> _filterOffSprite;
   Ref<Camera> _thumbnailCamera;
+  bool _isTakingThumbnail = false;
 
   Ref<ClubItemListManager> _list;
 };
