@@ -24,10 +24,11 @@ constexpr double LongestSettle = 0.7;
 constexpr double RestBeforeLifting = 0.25;
 
 std::chrono::duration<double, std::milli> waitedOutside{};
-/// A pixel differs when its channels differ by more than this in all, and a picture when more than this many do: the
-/// frames that a window draws come out to the bit as the screen drawn anew.
+/// A pixel differs when its channels differ by more than this in all: the frames that a window draws come out to the
+/// bit as the screen drawn anew.
 constexpr int AmissTolerance = 12;
-constexpr int AmissPixels = 16;
+/// How many pixels a shot in a window may differ by, where drawn frames may by 16.
+constexpr int WindowAmissPixels = 256;
 
 bool ScrollTo(const GameObject& object) {
   const auto scroll = object.GetComponentInParent<ScrollRect>();
@@ -38,7 +39,7 @@ bool ScrollTo(const GameObject& object) {
 
 }  // namespace
 
-std::string DescribeAmiss(const Bitmap& shown, const Bitmap& anew) {
+std::string DescribeAmiss(const Bitmap& shown, const Bitmap& anew, int allowed) {
   if (shown.Width() != anew.Width() || shown.Height() != anew.Height()) return "the frame shown has another size";
   int count = 0;
   int left = shown.Width(), top = shown.Height(), right = 0, bottom = 0;
@@ -54,7 +55,7 @@ std::string DescribeAmiss(const Bitmap& shown, const Bitmap& anew) {
       bottom = std::max(bottom, y + 1);
     }
   }
-  if (count <= AmissPixels) return "";
+  if (count <= allowed) return "";
   return Format(
       "the frame that a window would show differs from the screen drawn anew in {0} pixels, within {1},{2} "
       "{3}x{4} from the top left",
@@ -180,8 +181,11 @@ std::string Driver::ShownAmiss(const std::string& name) const {
   if (!Rendering::DrawsEveryFrame()) return "";
   const Bitmap anew = Rendering::CaptureAnew();
   // A window's frames go to the display, which the driver cannot read back; its shot is taken from the cells and
-  // grounds that those frames kept, so it shows what they would.
-  const std::string amiss = DescribeAmiss(Application::HasWindow() ? _windowShot : Rendering::Shown(), anew);
+  // grounds that those frames kept, so it shows what they would. Cells kept from a window's own surface come out a few
+  // dozen pixels of text edges otherwise than cells drawn into a texture (20 and 61 have been seen); a lost cell is
+  // thousands.
+  const std::string amiss = Application::HasWindow() ? DescribeAmiss(_windowShot, anew, WindowAmissPixels)
+                                                     : DescribeAmiss(Rendering::Shown(), anew);
   if (!amiss.empty()) {
     const auto path = OutputPath(name + ".anew", ".png");
     WriteFileAtomically(path.string(), anew.EncodePng());

@@ -12,8 +12,8 @@
 namespace Tools {
 
 /// Where a picture of what a window showed differs from the screen drawn anew, as a stale or undrawn part that a
-/// player would see; empty when they agree.
-std::string DescribeAmiss(const Engine::Bitmap& shown, const Engine::Bitmap& anew);
+/// player would see, in more than `allowed` pixels; empty when they agree within that.
+std::string DescribeAmiss(const Engine::Bitmap& shown, const Engine::Bitmap& anew, int allowed = 16);
 
 /// The player that steps are written against: it lets time pass, looks at the screen and touches it. Everything
 /// throws a `StepFailure` when it cannot be done, and so does any frame in which an error is logged.
