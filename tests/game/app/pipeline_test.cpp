@@ -186,41 +186,56 @@ TEST_F(StartedApp, AQuietCallShowsNothingWaitsForThePlayersCallAndHoldsNoneBehin
 }
 
 TEST_F(StartedApp, AQuietCallsFailureIsToldToNobodyAndLeavesOthersBlocksAsTheyWere) {
+  // Each ends the attempt under way without letting a frame pass, so that the frames of the failure can be watched.
   struct Case {
     const char* Name;
     std::function<void()> Refuse;
   };
+  const auto refuse = [this](int status, const char* detail = "") {
+    return
+        [this, status, detail] { _wire->Pending.TrySetFailure(std::make_exception_ptr(RpcException(status, detail))); };
+  };
   const Case cases[] = {
-      {"out of reach", [this] { Fail(RpcStatus::Unavailable); }},
-      {"a server error", [this] { Fail(RpcStatus::Internal); }},
-      {"a data error", [this] { Fail(103); }},
-      {"another device", [this] { Fail(114); }},
-      {"waiting asked", [this] { Fail(104, " "); }},
+      {"out of reach", refuse(RpcStatus::Unavailable)},
+      {"a server error", refuse(RpcStatus::Internal)},
+      {"a data error", refuse(103)},
+      {"another device", refuse(114)},
+      {"waiting asked", refuse(104, " ")},
       {"an unreadable base",
-       [this] {
-         _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, "garbage"}}, {}});
-         RunSeconds(0.4f);
-       }},
+       [this] { _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, "garbage"}}, {}}); }},
       {"an unreadable answer", [this] {
          const CryptoManager cipher(_key);
          const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(New<ResponseBase>()))));
          _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(ToBytes("\xc1"))});
-         RunSeconds(0.4f);
        }}};
   const Operation<int()> look{{_invoker->Quietly(), "GetPrivateRoomInvitationsAsync", OperationMark::None}};
-  const auto screen = InputBlockController::BlockWhileHeld();
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.Name);
-    const CancellationToken returned = UntilReturnToTitle();
-    const auto asked = look.Quietly()();
-    RunFrames(2);
-    each.Refuse();
-    EXPECT_EQ(Dialogue(), "");
-    EXPECT_FALSE(ShowsConnecting());
-    EXPECT_FALSE(returned.IsCancellationRequested());
-    EXPECT_TRUE(InputBlockController::IsBlocking());
-    ASSERT_TRUE(asked.IsSucceeded());
-    EXPECT_FALSE(asked.Result().has_value());
+    // Alone, and while a screen of the player's blocks touches for its own reasons.
+    for (const bool screenBlocks : {false, true}) {
+      SCOPED_TRACE(std::string(each.Name) + (screenBlocks ? ", under a screen's block" : ", alone"));
+      Disposable screen;
+      if (screenBlocks) screen = InputBlockController::BlockWhileHeld();
+      const CancellationToken returned = UntilReturnToTitle();
+      // Every frame of the look, from its start through its failure, shows no overlay and blocks nothing more.
+      const auto looks = [&](int frames) {
+        for (int frame = 0; frame <= frames; ++frame) {
+          if (frame > 0) RunFrames();
+          ASSERT_FALSE(ShowsConnecting()) << "frame " << frame;
+          ASSERT_FALSE(SaysConnecting()) << "frame " << frame;
+          ASSERT_EQ(InputBlockController::IsBlocking(), screenBlocks) << "frame " << frame;
+        }
+      };
+      const auto asked = look.Quietly()();
+      looks(2);
+      each.Refuse();
+      looks(static_cast<int>(std::ceil(0.4f * Time::TargetFrameRate())));
+      EXPECT_EQ(Dialogue(), "");
+      EXPECT_FALSE(returned.IsCancellationRequested());
+      ASSERT_TRUE(asked.IsSucceeded());
+      EXPECT_FALSE(asked.Result().has_value());
+      screen.Dispose();
+      EXPECT_FALSE(InputBlockController::IsBlocking());
+    }
   }
   // A connection reset while idle is tried again as for any call.
   const auto asked = look.Quietly()();
