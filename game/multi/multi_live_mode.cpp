@@ -1,5 +1,6 @@
 #include "game/multi/multi_live_mode.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/failures.h"
 #include "engine/rpc/rpc_exception.h"
 #include "engine/scene/type.h"
@@ -51,6 +52,14 @@ class MultiLiveMode : public SoloLiveMode {
     return EventMaster::Where(
                [](const auto& event) { return EventKind::Of(event).CountsRoomBattles() && event->IsValidTerm(); })
         .LastOrDefault();
+  }
+
+  /// The room starts its live, not the live service: every member sends its start to the room, whose start for
+  /// everyone carries the play's index (`MultiLivePresenter`). A solo start here would pay for a second play of the
+  /// same live and leave the room's play unfinished, so it is refused before it reaches the server.
+  Task<std::int64_t> StartAsync(Ref<LiveStartInfo>) const override {
+    throw InvalidOperationError("a room's live is started by its room, not by the live service");
+    co_return 0;
   }
 
   /// A finish that the server refuses leaves the room by the room select once the player has been told: the room

@@ -60,6 +60,9 @@
 #include "shared/services/championship_service.h"
 #include "shared/services/dj_booth_service.h"
 #include "shared/services/live_finish.h"
+#include "shared/services/live_start.h"
+#include "tests/support/canned_server.h"
+#include "tests/support/frames.h"
 #include "tests/support/rule_tables.h"
 #include "tests/support/test_device.h"
 
@@ -277,6 +280,21 @@ TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
     EXPECT_EQ(rules.Formation, rules.FacesBoss ? std::optional(ClubBackgroundModule::RaidFormationIndex) : std::nullopt)
         << live.Live;
   }
+}
+
+// A room's live is started by its room, which every member tells of its start: the mode's own start refuses, alone
+// or against a raid boss, and never reaches the solo live's start at the server, which would pay for a second play.
+TEST_F(LiveScoring, ARoomsModeRefusesToStartItsLiveAtTheLiveService) {
+  CannedServer server;
+  const auto solo = New<LiveStartResponse>();
+  solo->PlayIdx = 5;
+  server.Answer("ILiveService/StartSoloLiveAsync", solo);
+  for (const auto& boss : {Ref<RaidBossMaster>(), New<RaidBossMaster>()}) {
+    const auto info = New<LiveStartInfo>(LiveModes::Multi(LiveType::Single, boss));
+    info->Charts = _info->Charts;
+    EXPECT_THROW(Await(info->Mode().StartAsync(info)), InvalidOperationError) << (boss ? "raid" : "room");
+  }
+  EXPECT_EQ(server.Asked(), Array<std::string>{});
 }
 
 // A battle room's deck counts the bonus of the event of room battles that runs; any other room's, none.
