@@ -11,6 +11,7 @@
 #include "game/app/settings/option.h"
 #include "game/app/sharing/social_connector_helper.h"
 #include "game/app/sound/sound_player.h"
+#include "game/live/multi_live_consts.h"
 #include "game/masters/common/common_value_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/event_master.h"
@@ -161,20 +162,25 @@ void PrivateMultiMatchingPresenter::UpdateView() {
   const bool isOwner = _holder->IsRoomOwner();
   const bool isAnyPlaying = _holder->Users().Any([](const auto& user) { return user->IsPlaying; });
   const bool isFree = !_isRoomOpened && isOwner && !isAnyPlaying;
-  const bool isAlone = _holder->Users().Count() <= 1;
+  const int members = _holder->Users().Count();
+  const bool isAlone = members <= 1;
+  const bool isFairUse = _holder->PrivateRoomInfo->IsFairUse;
   _shareButton->SetInteractable(isOwner);
   _inviteBotButton->SetInteractable(isFree && !isAlone);
-  _roomOpenButton->SetInteractable(isFree && !_holder->PrivateRoomInfo->IsFairUse);
+  _roomOpenButton->SetInteractable(isFree && !isFairUse);
   _roomTypeText->SetText(_isRoomOpened ? GameText::OpenedPrivateRoom : GameText::Private);
 
-  // What the room waits for, and how the owner starts it.
+  // What the room waits for, and what its owner can do with the buttons as they stand: alone, call others (the start
+  // needs a second member); with company, start, with computers in the free seats if there are any.
   for (const auto& view : _userViews)
     view->SetVacantText(_isRoomOpened ? GameText::RoomSeatSearching : GameText::RoomSeatVacant);
-  _hintText->SetText(_isRoomOpened  ? GameText::PrivateRoomHintOpened
-                     : isAnyPlaying ? GameText::PrivateRoomHintPlaying
-                     : !isOwner     ? GameText::PrivateRoomHintGuest
-                     : isAlone      ? GameText::PrivateRoomHintAlone
-                                    : GameText::PrivateRoomHintReady);
+  _hintText->SetText(_isRoomOpened                       ? GameText::PrivateRoomHintOpened
+                     : isAnyPlaying                      ? GameText::PrivateRoomHintPlaying
+                     : !isOwner                          ? GameText::PrivateRoomHintGuest
+                     : isAlone && isFairUse              ? GameText::PrivateRoomHintAloneFairUse
+                     : isAlone                           ? GameText::PrivateRoomHintAlone
+                     : members >= MultiLiveConsts::Seats ? GameText::PrivateRoomHintFull
+                                                         : GameText::PrivateRoomHintReady);
 }
 
 void PrivateMultiMatchingPresenter::UpdateRoomKey() {

@@ -10,8 +10,8 @@ extern const DefinedGameTextType SharePrivateRoom, CreatePrivateRoom, JoinPrivat
     NetworkDisconnected, Create, Join, RestartAlone, Random, Request, Omakase, ShowRoomKey, HideRoomKey,
     NotEnoughDeckPower, CreateRoomDefaultComment, RoomKeyDefaultText, Private, OpenedPrivateRoom, WaitForJoinRoom,
     HasInvitePrivateRoom, FairUseMusicOnly, AllMusic, FairUseMusicOnlyNotice, FairUseMusicWarning, InviteBotButton,
-    RaidBossFinished, RoomSeatSearching, RoomSeatVacant, PrivateRoomHintAlone, PrivateRoomHintReady,
-    PrivateRoomHintGuest, PrivateRoomHintPlaying, PrivateRoomHintOpened;
+    RaidBossFinished, RoomSeatSearching, RoomSeatVacant, PrivateRoomHintAlone, PrivateRoomHintAloneFairUse,
+    PrivateRoomHintReady, PrivateRoomHintFull, PrivateRoomHintGuest, PrivateRoomHintPlaying, PrivateRoomHintOpened;
 // clang-format on
 
 }  // namespace Game::GameText
