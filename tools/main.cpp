@@ -78,6 +78,20 @@ bool MakeGallery(RunOptions options) {
   return passed;
 }
 
+/// Refuses a number of an option outside `least` to `most`, and says the range.
+CLI::Validator Within(int least, int most) {
+  const std::string range = Engine::Format("{0} to {1}", least, most);
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        // What is not a number at all is the option's own to refuse.
+        if (end == text.c_str() || *end != '\0' || (value >= least && value <= most)) return "";
+        return text + " is out of the range " + range;
+      },
+      range);
+}
+
 int Main(int argumentCount, char** arguments) {
   RunOptions options{.ShotFolder = fs::path(VELK_SOURCE_DIR) / "build/shots"};
   std::string file;
@@ -117,8 +131,10 @@ int Main(int argumentCount, char** arguments) {
   int rooms = 250;
   double seconds = 10;
   auto* roomBench = tool.add_subcommand("rooms-bench", "Rooms of four hub clients on a dev server of its own");
-  roomBench->add_option("--rooms", rooms, "How many, up to 500");
-  roomBench->add_option("--seconds", seconds, "How long their stamps go on, up to 60");
+  roomBench->add_option("--rooms", rooms, "How many")->check(Within(1, MostBenchRooms))->capture_default_str();
+  roomBench->add_option("--seconds", seconds, "How long their stamps go on")
+      ->check(Within(1, MostBenchSeconds))
+      ->capture_default_str();
   std::string benchContent;
   roomBench->add_option("--content", benchContent, "The folder of generated content that its server serves");
   CLI11_PARSE(tool, argumentCount, arguments);

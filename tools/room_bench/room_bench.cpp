@@ -7,6 +7,7 @@
 
 #include "devserver/control/private_server.h"
 #include "engine/async/main_thread.h"
+#include "engine/core/errors.h"
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
@@ -106,16 +107,21 @@ double Percentile(Array<double> values, double share) {
 
 bool BenchRooms(int roomCount, double seconds, const std::string& contentFolder) {
   constexpr int Seats = 4;
-  constexpr int MostRooms = 500;
-  constexpr double MostSeconds = 60;
-  roomCount = std::clamp(roomCount, 1, MostRooms);
-  seconds = std::clamp(seconds, 1.0, MostSeconds);
+  if (roomCount < 1 || roomCount > MostBenchRooms || !(seconds >= 1 && seconds <= MostBenchSeconds)) {
+    throw ArgumentError(Format("The room bench takes 1 to {0} rooms for 1 to {1} seconds, not {2} for {3}.",
+                               MostBenchRooms, MostBenchSeconds, roomCount, seconds));
+  }
 
   // The rooms and stamps are the content's: a server without it refuses every room.
   const std::string content = contentFolder.empty() ? DevServer::PrivateServer::TestContentFolder() : contentFolder;
   if (!FileExists(content + "/manifest.json")) {
-    std::cerr << "There is no generated content in " << content
-              << ", so the server has no rooms to fill: ./dev bench rooms generates it first.\n";
+    // Only the build's own folder is made by the command that runs the bench.
+    const std::string remedy = contentFolder.empty()
+                                   ? "./dev bench rooms generates it first"
+                                   : "name a folder that the content generator wrote (velk_content --out FOLDER "
+                                     "writes one), or leave out --content for the one that ./dev bench rooms generates";
+    std::cerr << "There is no generated content in " << content << ", so the server has no rooms to fill: " << remedy
+              << ".\n";
     return false;
   }
   DevServer::PrivateServer server(content);
