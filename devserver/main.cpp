@@ -48,6 +48,22 @@ void Serve(const ServerOptions& options) {
   sigwait(&stopSignals, &received);
 }
 
+/// Gives the server that runs over `folder` a control command; without one, says how to start it.
+std::string CommandRunningServer(const std::string& folder, const std::string& command) {
+  const std::string settings = SettingsPathIn(folder);
+  const InvalidOperationError none(
+      "No dev server is running with the data in " + folder +
+      ": start one with ./dev server in a terminal of its own, or ./play, which starts one "
+      "too. \"./dev server help\" lists the commands without one.");
+  // The settings stay behind when a server stops.
+  if (!std::filesystem::exists(settings)) throw none;
+  try {
+    return SendControlCommand(settings, command);
+  } catch (const IoError&) {
+    throw none;
+  }
+}
+
 void ShiftClock(std::int64_t seconds) {
   static std::int64_t shift;
   shift = seconds;
@@ -76,8 +92,11 @@ int Run(int argumentCount, char** arguments) {
   options.NewAccountPhase = EnumArgument<TutorialPhase>(phase);
   if (command.empty()) {
     Serve(options);
+  } else if (command == std::vector<std::string>{"help"}) {
+    // The commands are this program's own, so their list needs no server.
+    std::cout << Handlers::All().CommandList() << '\n';
   } else {
-    std::cout << SendControlCommand(SettingsPathIn(options.DataFolder), Join(" ", command)) << '\n';
+    std::cout << CommandRunningServer(options.DataFolder, Join(" ", command)) << '\n';
   }
   return 0;
 }

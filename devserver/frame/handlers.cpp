@@ -27,6 +27,12 @@ bool Handlers::AddCommand(const char* usage, decltype(Command::Run) run) {
   return true;
 }
 
+std::string Handlers::CommandList() const {
+  return "Each command that concerns a player acts on the account that signed in last (\"user\" shows it, \"accounts "
+         "list\" all of them); \"as ID COMMAND...\" acts on the account of that id instead. The commands are:\n" +
+         Join("\n", Commands.Values().Select([](const Command& known) { return known.Usage; }).Order());
+}
+
 bool Handlers::AddPage(const char* name, Page page) {
   All().Pages.Add(name, page);
   return true;

@@ -67,6 +67,10 @@ struct Handlers {
   using Page = PageAnswer (*)(Call& call, const Map<std::string, std::string>& query);
   static bool AddPage(const char* name, Page page);
 
+  /// What `help` answers: how the commands choose their account, and each command's usage. A program that has these
+  /// handlers knows it without a running server.
+  std::string CommandList() const;
+
   /// Refuses the call as unimplemented when there is no handler. A hub knows its operations by their ids alone.
   Operation Find(const std::string& service, int methodId) const;
 

@@ -266,10 +266,7 @@ std::string Server::RunCommand(const std::string& line) {
     words = words.Skip(2);
   }
   const Map<std::string, Handlers::Command>& commands = Handlers::All().Commands;
-  const std::string list =
-      "Each command that concerns a player acts on the account that signed in last (\"user\" shows it, \"accounts "
-      "list\" all of them); \"as ID COMMAND...\" acts on the account of that id instead. The commands are:\n" +
-      Join("\n", commands.Values().Select([](const auto& known) { return known.Usage; }).Order());
+  const std::string list = Handlers::All().CommandList();
   if (words.IsEmpty() || (words.Count() == 1 && words[0] == "help")) return list;
   const Handlers::Command* command = commands.Find(words.FirstOrDefault());
   if (!command) throw ArgumentError(Format("There is no command {0}. {1}", words[0], list));
