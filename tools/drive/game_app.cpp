@@ -144,7 +144,10 @@ void CommandServer(Driver& driver, const Step& step) {
   const auto otherwise = step.Option("or");
   const auto part = step.Option("has");
   if (!exactly && !part) {
-    if (const std::string reply = app->Server->Command(command); !reply.empty()) std::cout << reply << std::endl;
+    // Labelled, since it falls among what the script's own steps print, such as the rows of the bench's table.
+    const std::string reply = app->Server->Command(command);
+    for (const std::string& line : Split(reply, '\n', true)) std::cout << "server: " << line << "\n";
+    std::cout.flush();
     return;
   }
   // The server's replies change by its own clock as well as by what the game does.
