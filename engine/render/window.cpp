@@ -1,6 +1,12 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/core/errors.h"
 #include "engine/render/screen.h"
@@ -25,6 +31,28 @@ Vector2Int FittedToDisplay(Vector2Int size, int display) {
   return {static_cast<int>(fitted.x), static_cast<int>(fitted.y)};
 }
 
+/// Drops the one line that the Wayland client library writes when it cannot look for a compositor, and writes the rest
+/// as the library would.
+void WriteDisplayLibraryMessage(const char* format, va_list arguments) {
+  char message[512];
+  std::vsnprintf(message, sizeof message, format, arguments);
+  if (std::string_view(message).find("XDG_RUNTIME_DIR") == std::string_view::npos) std::fputs(message, stderr);
+}
+
+/// Without a desktop session's runtime folder, as on a bare terminal or in a container, the Wayland client library
+/// cannot look for a compositor, and says "error: XDG_RUNTIME_DIR is invalid or not set in the environment." when the
+/// library tries it for the window, before going on to the next kind of display. The game says itself whether it found
+/// one, so that line goes. The library is loaded only if the system has it, and stays loaded for the handler.
+void QuietenDisplayLibrary() {
+  if (const char* folder = std::getenv("XDG_RUNTIME_DIR"); folder && folder[0] == '/') return;
+  void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+  if (!library) return;
+  using Handler = void (*)(const char* format, va_list arguments);
+  if (const auto setHandler = reinterpret_cast<void (*)(Handler)>(dlsym(library, "wl_log_set_handler_client"))) {
+    setHandler(&WriteDisplayLibraryMessage);
+  }
+}
+
 }  // namespace
 
 Window& Window::Open(const std::string& title) {
@@ -45,6 +73,7 @@ Window::Window(const std::string& title, bool visible) : _agreedSize(Screen::Nat
   } else {
     // The software rasteriser's shortcut for a window's pixel format paints whole tiles of a tinted fill white.
     SDL_setenv("LP_PERF", "no_rast_linear", 0);
+    QuietenDisplayLibrary();
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
