@@ -4,11 +4,14 @@
 #include <span>
 
 #include "engine/async/waits.h"
+#include "engine/device/device.h"
 #include "engine/render/hit_test.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/selectable.h"
 #include "game/app/android_back_key.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/scaffold/back_button_module.h"
 #include "game/ui/widgets/multi_ticker.h"
 
 namespace Game {
@@ -40,6 +43,14 @@ Task<> TutorialNavigator::GoWithAsync(Ref<Button> button) {
   // A screen left another way takes its pointer with it, which would otherwise cover the next screen.
   co_await WaitUntilDestroyed(button);
   DestroyObject();
+}
+
+void TutorialNavigator::OnPointerClick(const PointerEvent& event) {
+  // The way back that the cover hides answers as the back key does, rather than not at all.
+  const auto backButton = Scene::FindComponent<BackButtonModule>();
+  if (!backButton || !backButton->GetButton()->IsActiveInHierarchy()) return;
+  if (ScreenRectOf(*backButton->GetButton()->GetRectTransform()).Contains(event.Position))
+    Device::ShowToast(GameText::AndroidToast);
 }
 
 void TutorialNavigator::ShowTicker(std::string message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
 #include "game/prelude.h"
 
 namespace Game {
@@ -8,8 +9,8 @@ namespace Game {
 class MultiTicker;
 
 /// The tutorial's pointer: it darkens and blocks everything but one button, and goes when that button is tapped. While
-/// it exists the back key does nothing.
-class TutorialNavigator : public Component {
+/// it exists the back key only says that it cannot be used now, and so does the screen's back button under its cover.
+class TutorialNavigator : public Component, public IPressHandler {
   COMPONENT(TutorialNavigator, Component);
 
  public:
@@ -28,6 +29,8 @@ class TutorialNavigator : public Component {
 
  private:
   void LateUpdate() override;
+  /// A tap on the cover, its banner or its shield.
+  void OnPointerClick(const PointerEvent& event) override;
   void PlaceTicker();
   void PlaceTickerIn(const RectTransform& room);
   void Follow();
