@@ -29,12 +29,15 @@ struct RaidAllStarPlay : RefCounted {
   Ref<RaidAllStarSoloLiveStartRequest> Request;
   /// What the challenge took, by stock id: the event's item, and those that stood in for it.
   Map<int, int> Paid;
-  RECORD(RaidAllStarPlay, PlayIdx, Request, Paid);
+  /// The game has asked for something else since the start: the player retired from the live, whose pause popup
+  /// said that what it took does not come back. A game killed in the live asks nothing more until its next launch.
+  bool IsRetired = false;
+  RECORD(RaidAllStarPlay, PlayIdx, Request, Paid, IsRetired);
 };
 
 /// One all-star live is played at a time. A new start gives up the one before, whose challenge stays spent, as the
 /// player who retires from it is told; a sign-in gives back the challenge of a live that the last launch never
-/// reported.
+/// reported, unless the player retired from it.
 struct RaidAllStarPlays : RefCounted {
   std::int64_t LastPlayIdx = 0;
   Ref<RaidAllStarPlay> Current;
@@ -44,6 +47,13 @@ struct RaidAllStarPlays : RefCounted {
 };
 DEFINE_RECORD(RaidAllStarPlay);
 DEFINE_RECORD(RaidAllStarPlays);
+
+/// Whether a call says nothing of the open live: its start's own, and a launch's before its sign-in (which may carry
+/// the session of the launch before, as one that went back to the title does).
+bool IsAsideFromPlay(const Call& call) {
+  return call.Operation == "IEventRaidService/StartRaidAllStarSoloLiveAsync" ||
+         call.Operation.starts_with("IInitService/") || call.Operation.starts_with("ILoginService/");
+}
 
 void RequireRaidInTerm(const Call& call, int eventId) {
   const auto event = EventMaster::GetOrDefault(eventId);
@@ -143,20 +153,30 @@ HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> req
   return answer;
 }
 
+/// A live is played without a call, from the start's answer to its finish, which closes the play: any other call of
+/// the player's while it is open comes after the player left it. An answer that a request token repeats runs no
+/// handler and no hook, nor does a refused call.
+ON_EVERY_ANSWER(NoteRaidAllStarRetire) {
+  const Ref<RaidAllStarPlay> open = account.Get<RaidAllStarPlays>()->Current;
+  if (open && !IsAsideFromPlay(call)) open->IsRetired = true;
+}
+
 void GiveBackRaidAllStarPlay(const Account& account) {
   const Ref<RaidAllStarPlay> open = std::exchange(account.Get<RaidAllStarPlays>()->Current, nullptr);
-  if (!open) return;
+  if (!open || open->IsRetired) return;
   for (const auto& [stockId, amount] : open->Paid)
     SetStock(account, stockId, account.User()->Stocks().GetValueOrDefault(stockId) + amount);
 }
 
 CONTROL_COMMAND(OpenRaidAllStarPlay,
                 "raid-all-star-play [reported] (the last signed-in player's all-star live paid "
-                "for and not reported: \"open PLAY_IDX\" or \"none\"; with reported, how many "
-                "lives were reported)") {
+                "for and not reported: \"open PLAY_IDX\", \"open PLAY_IDX retired\" or \"none\"; "
+                "with reported, how many lives were reported)") {
   const auto plays = call.LastSignedIn().Get<RaidAllStarPlays>();
   if (arguments.FirstOrDefault() == "reported") return std::to_string(plays->ReportedCount);
-  return plays->Current ? Format("open {0}", plays->Current->PlayIdx) : std::string("none");
+  const Ref<RaidAllStarPlay> open = plays->Current;
+  if (!open) return "none";
+  return Format("open {0}{1}", open->PlayIdx, open->IsRetired ? " retired" : "");
 }
 
 /// The all-star deck that the player keeps for a raid event, or "recommended" when none is stored.

@@ -91,6 +91,8 @@ class Call {
   Ref<ResponseBase> Response = New<ResponseBase>();
   /// Set on a hub's calls.
   Ref<HubClient> Client;
+  /// The unary operation being answered, as "IService/NameAsync"; empty on hubs and control commands.
+  std::string Operation;
 
  private:
   friend class Account;

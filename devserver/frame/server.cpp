@@ -53,6 +53,7 @@ class HubDispatcher final : public HubSession {
 Bytes RunHandler(Call& call, const std::string& methodPath, const Bytes& request) {
   const Array<std::string> names = Split(methodPath, '/');
   RefuseBannedDevice(call, names.First());
+  call.Operation = methodPath;
   const Bytes answer = Handlers::All().Find(names.First(), HubMethodId(names.Last()))(call, request);
   if (const auto account = call.TryMe()) {
     for (const Handlers::AnswerHook hook : Handlers::All().AnswerHooks) hook(call, *account);

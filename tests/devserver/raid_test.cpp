@@ -162,6 +162,63 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
   EXPECT_EQ(_phone->User()->Stocks()[4], 1);
 }
 
+// The next sign-in gives back the challenge of an all-star live that the game was killed in, even one whose game went
+// back to the title first, since a launch's first calls carry the session of the launch before; the challenge of one
+// that the player retired from, after which the game goes on to the special boss select's call, stays spent, and so
+// does one reported. Nothing is given back twice.
+TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSignIn) {
+  EventMaster::Table().LoadJson(
+      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
+  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 900000000000,
+                                        "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
+  RaidSpecialBossMaster::Table().LoadJson(
+      R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
+  EventAggregationBaseMaster::Table().LoadJson(
+      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  const std::string token = _phone->SignUp()->UserToken;
+  const auto start = New<RaidAllStarSoloLiveStartRequest>();
+  start->EventAggregationId = 5;
+  start->ChartId = 21;
+  start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
+  start->CardIds[0] = _phone->User()->Cards().Keys()[0];
+
+  struct Case {
+    const char* What;
+    std::function<void(Phone& game, std::int64_t playIdx)> Then;
+    int Back;
+  };
+  const std::vector<Case> cases = {
+      {"killed in the live", [](Phone&, std::int64_t) {}, 3},
+      {"back to the title, then signed in",
+       [](Phone& game, std::int64_t) { ResultOf(game.Open<IInitService>().InitializeAsync(New<DeviceRequest>())); }, 3},
+      {"retired",
+       [](Phone& game, std::int64_t) { ResultOf(game.Open<IEventRaidService>().GetActiveSpecialBossesAsync(21)); }, 0},
+      {"reported",
+       [](Phone& game, std::int64_t playIdx) {
+         const auto finish = New<LiveFinishRequest>();
+         finish->PlayIdx = playIdx;
+         finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+         ResultOf(game.Open<IEventRaidService>().FinishRaidAllStarLiveAsync(finish));
+       },
+       0},
+  };
+  for (const Case& each : cases) {
+    SendControlCommand(Config::SourcePath(), "stock 4 7");
+    const auto game = New<Phone>();
+    ResultOf(game->Open<ILoginService>().LoginAsync(nullptr, token, ""));
+    const auto started = ResultOf(game->Open<IEventRaidService>().StartRaidAllStarSoloLiveAsync(start));
+    EXPECT_EQ(started->AffectedStocks[4], 4) << each.What;
+    each.Then(*game, started->PlayIdx);
+    for (int launch = 0; launch < 2; ++launch) {
+      const auto next = New<Phone>();
+      ResultOf(next->Open<ILoginService>().LoginAsync(nullptr, token, ""));
+      EXPECT_EQ(next->User()->Stocks()[4], 4 + each.Back) << each.What << ", launch " << launch + 1;
+    }
+    EXPECT_EQ(SendControlCommand(Config::SourcePath(), "raid-all-star-play"), "none") << each.What;
+  }
+}
+
 // A live on an ordinary boss deals its score to the number that stands, drops the event's item (three times on the
 // day's first fight), earns local points whose step pays once, and pays the HP mark that it passes. The same report
 // again, and another player's report of that play, change nothing.
