@@ -1,5 +1,7 @@
 #include "pumice/scene/scene_manager.h"
 
+#include <algorithm>
+
 #include "engine/async/waits.h"
 #include "engine/core/failures.h"
 #include "engine/core/set.h"
@@ -339,6 +341,22 @@ Task<> SceneManager::ReloadAsync() {
   co_await LoadAsync(*top.Presenter, top.Initializer, [&] {
     if (stack.IsEmpty()) stack.Add(top);
   }, top.Memo);
+}
+
+Task<> SceneManager::ReturnAsync(std::function<Task<>()> open) {
+  const OutsideAnyFlow alone;
+  return OpenAsReturnAsync(std::move(open));
+}
+
+Task<> SceneManager::OpenAsReturnAsync(std::function<Task<>()> open) {
+  const Ref<EntryMemo> before = State().SceneLoaderStack.IsEmpty() ? nullptr : State().SceneLoaderStack.Last().Memo;
+  co_await open();
+  auto& stack = State().SceneLoaderStack;
+  if (stack.IsEmpty() || stack.Last().Memo == before) co_return;
+  const BackEntry opened = stack.RemoveLast();
+  const int earlier = stack.FindLastIndex([&](const BackEntry& entry) { return entry.Presenter == opened.Presenter; });
+  stack.Truncate(std::max(earlier, 0));
+  stack.Add(opened);
 }
 
 void SceneManager::PushSceneLoadStack(const Type& presenter, Initializer initializer) {

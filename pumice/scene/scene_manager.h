@@ -113,6 +113,11 @@ class SceneManager {
   }
   /// Does nothing while a change runs.
   static Task<> ReloadActiveSceneAsync();
+  /// Changes by `open`, which opens a screen in a way of its own, as a return to that screen: its entry then takes the
+  /// place of the newest earlier entry of its presenter and of every entry above that, or is the only one when there
+  /// was none, as `BackToAsync` leaves the stack. What the player passed on the way from it is left behind. A change
+  /// that fails, or that pushes no entry, leaves the stack as `open` left it.
+  static Task<> ReturnAsync(std::function<Task<>()> open);
 
   template <class T, class Function = std::nullptr_t>
   static void PushSceneLoadStack(Function initializer = nullptr) {
@@ -153,6 +158,7 @@ class SceneManager {
   static Task<bool> GoBackToAsync(SceneCondition condition);
   static Task<bool> GoBackToOrLoadAsync(SceneCondition condition, TypeRef fallback, Initializer initializer);
   static Task<> ReloadAsync();
+  static Task<> OpenAsReturnAsync(std::function<Task<>()> open);
   /// `changed` runs once the scene is the current one, even when its opening then fails.
   static Task<> LoadAsync(TypeRef presenter, Initializer initializer, std::function<void()> changed,
                           Ref<RefCounted> memo);

@@ -1,8 +1,10 @@
 #include "game/events/raid/raid_boss_music_select.h"
 
+#include "game/app/links/routes/events.h"
 #include "game/app/links/routes/live.h"
 #include "game/app/song_select_purpose.h"
 #include "game/events/raid/raid_live_mode.h"
+#include "game/live/live_start_info.h"
 #include "game/masters/events/raid_boss_master.h"
 
 namespace Game {
@@ -16,6 +18,10 @@ class RaidBossPurpose : public SongSelectPurpose {
   std::string Title() const override { return std::string(_boss->Name); }
   bool OffersLessons() const override { return false; }
   Ref<LiveMode> Mode() const override { return LiveModes::Raid(_boss); }
+  /// The results and the pause popup's exit go back to the select that the boss was chosen on, not to its songs.
+  void Fill(LiveStartInfo& info) const override {
+    info.BackSceneType = (_boss->IsSpecial() ? Routes::RaidSpecialBossSelect : Routes::RaidBossSelect).SceneType();
+  }
 
  private:
   Ref<RaidBossMaster> _boss;

@@ -35,9 +35,11 @@ Task<> PlayLiveResultAdvAsync(Ref<LiveStartInfo> info) {
   co_await Routes::LiveResultStory.OpenAsync(info->DeckId);
 }
 
+/// The event's top is reached as the way back to it is: the finished live's song and deck select are left behind, as
+/// the back button leaves them, and so is what led from an earlier visit of the top to the live.
 Task<> GoToEventAsync() {
   const auto event = EventMaster::GetCurrentOrDefault();
-  if (event) co_return co_await event->LoadTopSceneAsync();
+  if (event) co_return co_await SceneManager::ReturnAsync([event] { return event->LoadTopSceneAsync(); });
   co_await ShowMessageAsync(GameText::NoEventAvailableNow);
   co_await Routes::Home.OpenAsync();
 }

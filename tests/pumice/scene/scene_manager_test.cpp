@@ -421,6 +421,33 @@ TEST_F(SceneChanges, BackToOrLoadReturnsToAFittingEntryOrElseChanges) {
   EXPECT_FALSE(SceneManager::CanBack());
 }
 
+TEST_F(SceneChanges, AReturnTakesThePlaceOfTheNewestEntryOfItsSceneOrStandsAloneAndAFailedOneChangesNothing) {
+  const auto open = [](int context) {
+    return [context] { return SceneManager::LoadSceneAsync<FloorPresenter>(context, std::string()); };
+  };
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>(1, std::string()));
+  Await(SceneManager::LoadSceneAsync<FloorPresenter>(2, std::string()));
+  Await(SceneManager::LoadSceneAsync<LobbyPresenter>(3, std::string()));
+  Await(SceneManager::LoadSceneAsync<CurtainPresenter>());
+  Await(SceneManager::ReturnAsync(open(4)));
+  EXPECT_EQ(Current()->Context, 4);
+  Await(SceneManager::BackAsync());
+  EXPECT_EQ(Current()->Context, 1);
+  EXPECT_FALSE(SceneManager::CanBack());
+
+  const auto refused = [] {
+    return SceneManager::LoadSceneAsync<FloorPresenter>([](auto) { return Task<>::Canceled(); });
+  };
+  EXPECT_THROW(Await(SceneManager::ReturnAsync(refused)), OperationCanceled);
+  Await(SceneManager::ReturnAsync([] { return Task<>(); }));
+  EXPECT_EQ(Current()->Context, 1);
+  EXPECT_TRUE(SceneManager::ExistsInStack(TypeOf<LobbyPresenter>()));
+
+  Await(SceneManager::ReturnAsync(open(5)));
+  EXPECT_EQ(Current()->Context, 5);
+  EXPECT_FALSE(SceneManager::CanBack());
+}
+
 TEST_F(SceneChanges, AModuleThatASceneOpensWhileItIsPreparedStaysUntilALaterChange) {
   Await(SceneManager::LoadSceneAsync<HallPresenter>([](Ref<HallPresenter> hall) { return hall->OpenJukeboxAsync(); }));
   const auto jukebox = SceneManager::CurrentScene().As<HallPresenter>()->Jukebox;
