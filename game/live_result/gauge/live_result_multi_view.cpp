@@ -15,8 +15,8 @@
 
 namespace Game {
 
-REGISTER(LiveResultMultiViewCell, _framePositions, _scoreFrame, _rankIcon, _rankText, _rankColors, _score, _nameBar,
-         _name, _clearRank, _friendRequestButton, _friendCaptions);
+REGISTER(LiveResultMultiViewCell, _framePositions, _friendPositions, _scoreFrame, _rankIcon, _rankText, _rankColors,
+         _score, _nameBar, _name, _clearRank, _friendRequestButton, _friendCaptions);
 REGISTER(LiveResultMultiView, _cells);
 
 void LiveResultMultiViewCell::SetData(const RoomUser& user, int score, ClearRank clearRank, Color color,
@@ -51,8 +51,17 @@ Task<> LiveResultMultiViewCell::RequestFriendAsync() {
   RenderFriendButton();
 }
 
-void LiveResultMultiViewCell::SetScoreFramePosition(int formation) {
-  _scoreFrame->SetLocalPosition(_framePositions.ElementAtOrDefault(formation));
+void LiveResultMultiViewCell::SetScoreFramePosition(int formation, const Rect& area) {
+  constexpr float Margin = 12;
+  const Vector3 feet = GetTransform()->LocalPosition();
+  const Vector2 half = _scoreFrame->Size() / 2 + Vector2{Margin, Margin};
+  Vector3 frame = _framePositions.ElementAtOrDefault(formation);
+  if (area.width > half.x * 2 && area.height > half.y * 2) {
+    frame.x = std::clamp(feet.x + frame.x, area.XMin() + half.x, area.XMax() - half.x) - feet.x;
+    frame.y = std::clamp(feet.y + frame.y, area.YMin() + half.y, area.YMax() - half.y) - feet.y;
+  }
+  _scoreFrame->SetLocalPosition(frame);
+  _friendRequestButton->GetTransform()->SetLocalPosition(_friendPositions.ElementAtOrDefault(formation));
 }
 
 void LiveResultMultiViewCell::RenderRank(int placing) {
@@ -63,14 +72,9 @@ void LiveResultMultiViewCell::RenderRank(int placing) {
 
 Task<> LiveResultMultiView::InitializeAsync(Ref<LiveRoomModule> holder, Ref<Camera> clubCamera,
                                             Map<std::int64_t, LiveFriendStatus> friendStatuses) {
-  const auto stage = co_await ClubBackgroundModule::GetInstanceAsync();
-  ZipExecute(_cells, stage->Characters(), [&](const auto& cell, const auto& figure) {
-    const Vector2 onScreen = clubCamera->WorldToScreenPoint(figure->GetTransform()->Position()).XY();
-    if (const auto point = ScreenToLocalPoint(*GetRectTransform(), onScreen)) {
-      cell->GetTransform()->SetLocalPosition(ToVector3(*point));
-    }
-    cell->SetScoreFramePosition(Player::Cards().ClubFormationId());
-  });
+  _stage = co_await ClubBackgroundModule::GetInstanceAsync();
+  _clubCamera = std::move(clubCamera);
+  PlaceCells();
 
   const auto users = holder->Users().Take(_cells.Count());
   const auto plays = users.Select([&](const auto& user) { return holder->PlayData().GetValueOrDefault(user->Id); });
@@ -81,6 +85,20 @@ Task<> LiveResultMultiView::InitializeAsync(Ref<LiveRoomModule> holder, Ref<Came
     if (!holder->IsBattle()) continue;
     _cells[seat]->RenderRank(plays.Count([score](const auto& other) { return other.ScoreData.Score > score; }));
   }
+}
+
+void LiveResultMultiView::LateUpdate() { PlaceCells(); }
+
+void LiveResultMultiView::PlaceCells() {
+  if (!_stage || !_clubCamera) return;
+  const auto area = GetRectTransform();
+  ZipExecute(_cells, _stage->Characters(), [&](const auto& cell, const auto& figure) {
+    const Vector2 onScreen = _clubCamera->WorldToScreenPoint(figure->GetTransform()->Position()).XY();
+    if (const auto point = ScreenToLocalPoint(*area, onScreen)) {
+      cell->GetTransform()->SetLocalPosition(ToVector3(*point));
+    }
+    cell->SetScoreFramePosition(Player::Cards().ClubFormationId(), area->GetRect());
+  });
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class ClubBackgroundModule;
 class LiveRoomModule;
 
 /// One room member's outcome, beside their figure.
@@ -15,7 +16,9 @@ class LiveResultMultiViewCell : public Component {
 
  public:
   void SetData(const RoomUser& user, int score, ClearRank clearRank, Color color, LiveFriendStatus friendStatus);
-  void SetScoreFramePosition(int formation);
+  /// Places the score frame and the friend button for the club's formation, the frame kept within `area` (the view's
+  /// rectangle) where the figure stands at its edge.
+  void SetScoreFramePosition(int formation, const Rect& area);
   /// 0 is first place.
   void RenderRank(int placing);
 
@@ -23,9 +26,12 @@ class LiveResultMultiViewCell : public Component {
   void RenderFriendButton();
   Task<> RequestFriendAsync();
 
-  /// By the club's formation, relative to the figure's feet.
+  /// By the club's formation, relative to the figure's feet: beside the figure, or before its feet, never over its
+  /// face.
   Array<Vector3> _framePositions;
-  Ref<Transform> _scoreFrame;
+  /// By the club's formation, relative to the score frame.
+  Array<Vector3> _friendPositions;
+  Ref<RectTransform> _scoreFrame;
   Ref<Graphic> _rankIcon;
   Ref<Text> _rankText;
   /// By placing.
@@ -53,8 +59,16 @@ class LiveResultMultiView : public Component {
   /// By seat.
   const Array<Ref<LiveResultMultiViewCell>>& StampAreas() const { return _cells; }
 
+ protected:
+  /// A screen of another shape moves the figures on it: the cells follow them.
+  void LateUpdate() override;
+
  private:
+  void PlaceCells();
+
   Array<Ref<LiveResultMultiViewCell>> _cells;
+  Ref<ClubBackgroundModule> _stage;
+  Ref<Camera> _clubCamera;
 };
 
 }  // namespace Game

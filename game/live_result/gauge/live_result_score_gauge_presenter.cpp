@@ -24,6 +24,7 @@ const Route resultsRoute(Routes::LiveResults, [](Ref<LiveResultData> data) {
 Task<> LiveResultScoreGaugePresenter::InitializeInternalAsync() {
   _commonModule->OnTapNext([data = _data] { return LoadAsync<LiveResultScorePresenter>(data); });
   _scoreGauge->Initialize(*_data->LiveStartInfo);
+  if (_data->MultiScore) _scoreGauge->ShowRoomTotal();
   _confetti->SetActive(_data->IsCleared());
   return IsInRoom() ? ReportToRoomAsync() : Task<>();
 }

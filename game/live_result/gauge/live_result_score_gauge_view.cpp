@@ -9,8 +9,8 @@
 
 namespace Game {
 
-REGISTER(LiveResultScoreGaugeView, _animationDuration, _scoreObject, _scoreText, _technicalScoreObject,
-         _technicalScoreText, _gauge);
+REGISTER(LiveResultScoreGaugeView, _animationDuration, _scoreObject, _scoreCaption, _roomTotalCaption, _scoreText,
+         _technicalScoreObject, _technicalScoreText, _gauge);
 
 void LiveResultScoreGaugeView::Initialize(const LiveStartInfo& startInfo) {
   Base::Initialize(startInfo, _scoreObject, _technicalScoreObject);
@@ -18,6 +18,11 @@ void LiveResultScoreGaugeView::Initialize(const LiveStartInfo& startInfo) {
   if (_isTechnical) {
     if (const auto column = _technicalScoreObject->GetComponent<LineLayout>()) column->SetAlign(Align::Start);
   }
+}
+
+void LiveResultScoreGaugeView::ShowRoomTotal() {
+  _scoreCaption->SetActive(false);
+  _roomTotalCaption->SetActive(true);
 }
 
 Task<> LiveResultScoreGaugeView::AnimateAsync(int score, int targetScore, std::optional<int> technicalScore) {

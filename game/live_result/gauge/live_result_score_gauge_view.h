@@ -11,10 +11,14 @@ class LiveResultScoreGaugeView : public ScoreViewBase {
  public:
   void Initialize(const LiveStartInfo& startInfo);
   Task<> AnimateAsync(int score, int targetScore, std::optional<int> technicalScore);
+  /// The score is the sum of a room's members' scores, against the room's target, and its caption says so.
+  void ShowRoomTotal();
 
  private:
   float _animationDuration = 1;
   Ref<GameObject> _scoreObject;
+  Ref<GameObject> _scoreCaption;
+  Ref<GameObject> _roomTotalCaption;
   Ref<Text> _scoreText;
   Ref<GameObject> _technicalScoreObject;
   Ref<Text> _technicalScoreText;
