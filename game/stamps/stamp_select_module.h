@@ -47,12 +47,23 @@ class StampSelectModule : public FadeModuleBase {
   static Task<Ref<StampSelectModule>> LoadAsync(bool autoUnload);
 
   /// With the comment, which invites the player to attach a stamp, the picker lies over `host`, the popup that it
-  /// serves, and under any popup that opens over that one. When `host` closes, the picker hides for good.
+  /// serves, and under any popup that opens over that one. When `host` closes, the picker hides for good. The window
+  /// keeps above the host's buttons, and its shade lies only over the host above them, so that they stay to be seen
+  /// and touched while it is open.
   void Initialize(bool isDisplayComment, const Ref<Component>& host = nullptr);
   void OpenWindow() { _window->Open(); }
   Observable<Ref<StampMaster>> OnSelected() const { return _window->OnSelected(); }
 
+ protected:
+  void LateUpdate() override;
+
  private:
+  /// Raises the window, and the comment with it, as far as the host's buttons need and the screen's top allows.
+  void KeepClearOfHostButtons();
+
+  Weak<Component> _host;
+  /// Where the template puts the comment, before it is raised with the window.
+  float _commentY = 0;
   Ref<StampSelectWindow> _window;
   Ref<GameObject> _comment;
   /// Open over the popup that it serves.

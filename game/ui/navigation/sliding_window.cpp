@@ -42,6 +42,8 @@ void SlidingWindow::Close() {
   if (_isOpen) Toggle();
 }
 
+Ref<RectTransform> SlidingWindow::ShadeRect() const { return _panel->GetRectTransform(); }
+
 Observable<> SlidingWindow::OnPushOpenButton() const { return _openButton->OnClick(); }
 
 void SlidingWindow::Awake() {

@@ -22,6 +22,11 @@ class SlidingWindow : public Component {
   virtual void Toggle();
   virtual void Open();
   virtual void Close();
+  /// What slides.
+  const Ref<RectTransform>& WindowRect() const { return _windowRect; }
+  /// The shade that the open window lays over what lies behind it, taking its touches; the whole screen unless its
+  /// owner places it.
+  Ref<RectTransform> ShadeRect() const;
 
   /// The owner decides what the button does.
   Observable<> OnPushOpenButton() const;
