@@ -4,6 +4,7 @@
 #include "devserver/events/event_standings.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_records.h"
+#include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_master.h"
@@ -32,7 +33,10 @@ struct RaidAllStarPlay : RefCounted {
   /// The game has asked for something else since the start: the player retired from the live, whose pause popup
   /// said that what it took does not come back. A game killed in the live asks nothing more until its next launch.
   bool IsRetired = false;
-  RECORD(RaidAllStarPlay, PlayIdx, Request, Paid, IsRetired);
+  /// The game asked for the start again with its token: the answer may never have reached it whole, and a player who
+  /// then went elsewhere never played the live, so what follows is not taken for a retire.
+  bool IsStartAskedAgain = false;
+  RECORD(RaidAllStarPlay, PlayIdx, Request, Paid, IsRetired, IsStartAskedAgain);
 };
 
 /// One all-star live is played at a time. A new start gives up the one before, whose challenge stays spent, as the
@@ -158,7 +162,17 @@ HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> req
 /// handler and no hook, nor does a refused call.
 ON_EVERY_ANSWER(NoteRaidAllStarRetire) {
   const Ref<RaidAllStarPlay> open = account.Get<RaidAllStarPlays>()->Current;
-  if (open && !IsAsideFromPlay(call)) open->IsRetired = true;
+  if (open && !open->IsStartAskedAgain && !IsAsideFromPlay(call)) open->IsRetired = true;
+}
+
+/// A start asked again is one whose answer the game may not have read: three answers that came spoilt leave the player
+/// on the deck select, free to go back to the bosses without having played. In doubt the challenge comes back at the
+/// next sign-in, as a killed live's does.
+ON_EVERY_REPEAT(NoteRaidAllStarStartAskedAgain) {
+  if (call.Operation != "IEventRaidService/StartRaidAllStarSoloLiveAsync") return;
+  const Ref<RaidAllStarPlay> open = account.Get<RaidAllStarPlays>()->Current;
+  const auto repeated = MessagePack::Deserialize<Ref<LiveStartResponse>>(answer);
+  if (open && !open->IsRetired && repeated && repeated->PlayIdx == open->PlayIdx) open->IsStartAskedAgain = true;
 }
 
 void GiveBackRaidAllStarPlay(const Account& account) {

@@ -165,7 +165,8 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
 // The next sign-in gives back the challenge of an all-star live that the game was killed in, even one whose game went
 // back to the title first, since a launch's first calls carry the session of the launch before; the challenge of one
 // that the player retired from, after which the game goes on to the special boss select's call, stays spent, and so
-// does one reported. Nothing is given back twice.
+// does one reported. A start asked again with its token, whose answers may all have come spoilt, comes back even
+// when the player went on to the bosses without a live. Nothing is given back twice.
 TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSignIn) {
   EventMaster::Table().LoadJson(
       R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
@@ -183,6 +184,11 @@ TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSig
   start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
   start->CardIds[0] = _phone->User()->Cards().Keys()[0];
 
+  // Each case's start carries a token of its own.
+  int starts = 0;
+  const auto startOf = [&](Phone& game) {
+    return WithHeaders(game.Open<IEventRaidService>(), {{HeaderKeys::RequestToken, Format("start-{0}", starts)}});
+  };
   struct Case {
     const char* What;
     std::function<void(Phone& game, std::int64_t playIdx)> Then;
@@ -194,6 +200,12 @@ TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSig
        [](Phone& game, std::int64_t) { ResultOf(game.Open<IInitService>().InitializeAsync(New<DeviceRequest>())); }, 3},
       {"retired",
        [](Phone& game, std::int64_t) { ResultOf(game.Open<IEventRaidService>().GetActiveSpecialBossesAsync(21)); }, 0},
+      {"asked again, then back to the bosses",
+       [&](Phone& game, std::int64_t playIdx) {
+         EXPECT_EQ(ResultOf(startOf(game).StartRaidAllStarSoloLiveAsync(start))->PlayIdx, playIdx);
+         ResultOf(game.Open<IEventRaidService>().GetActiveSpecialBossesAsync(21));
+       },
+       3},
       {"reported",
        [](Phone& game, std::int64_t playIdx) {
          const auto finish = New<LiveFinishRequest>();
@@ -207,7 +219,7 @@ TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSig
     SendControlCommand(Config::SourcePath(), "stock 4 7");
     const auto game = New<Phone>();
     ResultOf(game->Open<ILoginService>().LoginAsync(nullptr, token, ""));
-    const auto started = ResultOf(game->Open<IEventRaidService>().StartRaidAllStarSoloLiveAsync(start));
+    const auto started = ResultOf(startOf(*game).StartRaidAllStarSoloLiveAsync(start));
     EXPECT_EQ(started->AffectedStocks[4], 4) << each.What;
     each.Then(*game, started->PlayIdx);
     for (int launch = 0; launch < 2; ++launch) {
@@ -216,6 +228,7 @@ TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSig
       EXPECT_EQ(next->User()->Stocks()[4], 4 + each.Back) << each.What << ", launch " << launch + 1;
     }
     EXPECT_EQ(SendControlCommand(Config::SourcePath(), "raid-all-star-play"), "none") << each.What;
+    ++starts;
   }
 }
 
