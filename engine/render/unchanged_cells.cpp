@@ -1,6 +1,7 @@
 #include "engine/render/unchanged_cells.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -34,9 +35,9 @@ uint64_t MixBytes(uint64_t hash, const void* bytes, size_t size) {
 
 uint64_t MixTexture(uint64_t hash, const Texture* texture, bool& isKeepable) {
   if (!texture) return Mix(hash, 1);
+  // Every drawing of a camera's picture gives it a new content, and one that a camera leaves as it was keeps its own.
   const std::optional<int> content = texture->SentContent();
-  // A target may be drawn into by more than cameras, without a new content.
-  isKeepable &= content.has_value() && !dynamic_cast<const RenderTexture*>(texture);
+  isKeepable &= content.has_value();
   hash = Mix(hash, reinterpret_cast<uintptr_t>(texture));
   return Mix(hash, static_cast<uint64_t>(content.value_or(0)) * 2 + texture->Repeats());
 }
@@ -96,6 +97,24 @@ std::optional<uint64_t> StateOf(const Batch& batch, const Matrix4& viewProjectio
   return isKeepable ? std::optional(hash) : std::nullopt;
 }
 
+/// Whether a triangle, whose corners are given in pixels, may touch a pixel of the area, or of a margin around it for
+/// the rounding. A triangle of no area may still touch those along its line.
+bool MayTouch(const std::array<Vector2, 3>& corners, RectInt area, float margin) {
+  const float twiceArea = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+  if (std::abs(twiceArea) < 1) return true;
+  const float side = twiceArea > 0 ? 1.0f : -1.0f;
+  const Vector2 low{static_cast<float>(area.x) - margin, static_cast<float>(area.y) - margin};
+  const Vector2 high{static_cast<float>(area.x + area.width) + margin, static_cast<float>(area.y + area.height) + margin};
+  const std::array<Vector2, 4> box{low, Vector2{high.x, low.y}, high, Vector2{low.x, high.y}};
+  for (int edge = 0; edge < 3; ++edge) {
+    const Vector2 from = corners[edge];
+    const Vector2 along = corners[(edge + 1) % 3] - from;
+    // The area lies wholly outside the triangle's edge.
+    if (std::ranges::all_of(box, [&](Vector2 point) { return side * Cross(along, point - from) < 0; })) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void UnchangedCells::Ready(Vector2Int size) {
@@ -133,6 +152,28 @@ uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& s
   uint64_t look = MixBytes(3, &backdropSize, sizeof backdropSize);
   look = Mix(look, shade.GetShader()->ReadsSharpBackdrop());
   for (const std::string& keyword : shade.Keywords()) look = MixText(look, keyword);
+  return look;
+}
+
+std::optional<uint64_t> UnchangedCells::LookOfPicture(const BatchedPass& layer, const std::optional<Rect>& part) {
+  if (layer.HasPostEffect()) return std::nullopt;
+  const Batcher& batcher = *layer.Source;
+  const Rect drawn = part.value_or(Rect{0, 0, 1, 1});
+  const Vector2 size = batcher.TargetSize();
+  uint64_t look = MixBytes(5, &drawn, sizeof drawn);
+  look = MixBytes(look, &size, sizeof size);
+  const Color background = layer.Pass->Camera ? layer.Pass->Camera->Background() : Color::Clear;
+  look = MixBytes(Mix(look, layer.Clears()), &background, sizeof background);
+  for (const Batch& batch : layer.Batches) {
+    const std::optional<uint64_t> state = StateOf(batch, batcher.ViewProjection());
+    if (!state) return std::nullopt;
+    look = Mix(look, *state);
+    for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount; ++at) {
+      const BatchVertex& vertex = batcher.Vertices()[batcher.Indices()[at]];
+      look = MixBytes(look, &vertex.Vertex, sizeof vertex.Vertex);
+      look = Mix(look, static_cast<uint64_t>(vertex.Shading) | vertex.TextureNumber << 8 | vertex.Covers << 16);
+    }
+  }
   return look;
 }
 
@@ -283,6 +324,8 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
         // The pixels that the triangle may touch, and one more for the rounding.
         Vector2 low{1e9f, 1e9f};
         Vector2 high{-1e9f, -1e9f};
+        std::array<Vector2, 3> pixels{};
+        bool isInFront = true;
         uint64_t triangle = state.value_or(0);
         for (uint32_t corner = 0; corner < 3; ++corner) {
           const BatchVertex& vertex = batcher.Vertices()[batcher.Indices()[first + corner]];
@@ -292,7 +335,9 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
             const Vector2 pixel = (Vector2{clip.x, clip.y} / clip.w + Vector2::One) * size / 2;
             low = Min(low, pixel);
             high = Max(high, pixel);
+            pixels[corner] = pixel;
           } else {
+            isInFront = false;
             low = -Vector2::One * 1e9f;
             high = Vector2::One * 1e9f;
           }
@@ -310,6 +355,8 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
           for (int column = std::max(left, 0) / Side; column * Side < std::min(right, _size.x); ++column) {
             const auto cell = static_cast<size_t>(row * _columns + column);
             if (std::pair(index, number) < bases[cell] || looks[cell] == Unkeepable) continue;
+            // A slanted triangle touches far fewer cells than its box, as a picture turned a little does.
+            if (isInFront && !MayTouch(pixels, CellArea(column, row), 1)) continue;
             if (!state || (isShade && _shadeLooks[cell] == Unkeepable)) {
               looks[cell] = Unkeepable;
             } else {
