@@ -153,7 +153,7 @@ Task<> PrivateMultiMatchingPresenter::InvokeInitializeAsync(std::function<Task<>
   });
   UpdateRoomKey();
   AddSE(_roomOpenButton->OnClick()).Subscribe(this, [this] { OpenRoom(); });
-  AddSE(_inviteBotButton->OnClick()).Subscribe(this, [this] { InviteBots(); });
+  AddSE(_inviteBotButton->OnClick()).Subscribe(this, [this] { return InviteBotsAsync(); });
   _commentText->SetText(_holder->PrivateRoomInfo->Comment);
   InvokeInitialize();
 }
@@ -161,7 +161,7 @@ Task<> PrivateMultiMatchingPresenter::InvokeInitializeAsync(std::function<Task<>
 void PrivateMultiMatchingPresenter::UpdateView() {
   const bool isOwner = _holder->IsRoomOwner();
   const bool isAnyPlaying = _holder->Users().Any([](const auto& user) { return user->IsPlaying; });
-  const bool isFree = !_isRoomOpened && isOwner && !isAnyPlaying;
+  const bool isFree = !_isRoomOpened && !_isStarting && isOwner && !isAnyPlaying;
   const int members = _holder->Users().Count();
   const bool isAlone = members <= 1;
   const bool isFairUse = _holder->PrivateRoomInfo->IsFairUse;
@@ -174,7 +174,8 @@ void PrivateMultiMatchingPresenter::UpdateView() {
   // needs a second member); with company, start, with computers in the free seats if there are any.
   for (const auto& view : _userViews)
     view->SetVacantText(_isRoomOpened ? GameText::RoomSeatSearching : GameText::RoomSeatVacant);
-  _hintText->SetText(_isRoomOpened                       ? GameText::PrivateRoomHintOpened
+  _hintText->SetText(_isStarting                         ? GameText::PrivateRoomHintStarting
+                     : _isRoomOpened                     ? GameText::PrivateRoomHintOpened
                      : isAnyPlaying                      ? GameText::PrivateRoomHintPlaying
                      : !isOwner                          ? GameText::PrivateRoomHintGuest
                      : isAlone && isFairUse              ? GameText::PrivateRoomHintAloneFairUse
@@ -224,10 +225,16 @@ void PrivateMultiMatchingPresenter::OpenRoom() {
   UpdateView();
 }
 
-void PrivateMultiMatchingPresenter::InviteBots() {
-  if (!_holder->IsRoomOwner() || _isRoomOpened) return;
-  _holder->Client().SendStartMultiPlayAsync().Forget();
+Task<> PrivateMultiMatchingPresenter::InviteBotsAsync() {
+  if (!_holder->IsRoomOwner() || _isRoomOpened || _isStarting) co_return;
+  _isStarting = true;
   UpdateView();
+  const auto started = co_await _holder->Client().SendStartMultiPlayAsync().Settled();
+  const auto* refusal = started.FailureAs<RpcException>();
+  if (IsDestroyed() || !refusal || !refusal->Is(ApiStatusCode::PrivateRoomCannotInviteBot)) co_return started.Result();
+  _isStarting = false;
+  UpdateView();
+  co_await ShowApiErrorAsync(refusal->StatusCode());
 }
 
 }  // namespace Game

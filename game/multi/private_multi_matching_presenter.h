@@ -59,7 +59,9 @@ class PrivateMultiMatchingPresenter : public MultiMatchingPresenter {
   Task<> ShareAsync();
   void CopyKey();
   void OpenRoom();
-  void InviteBots();
+  /// Asks the room to start, its free seats taken by computers. A refusal (a member left or went into a live
+  /// meanwhile) is told, and the buttons show what the room allows then.
+  Task<> InviteBotsAsync();
 
   Ref<Button> _inviteBotButton;
   Ref<Button> _shareButton;
@@ -75,6 +77,8 @@ class PrivateMultiMatchingPresenter : public MultiMatchingPresenter {
   Ref<Text> _hintText;
   bool _isShowRoomKey = false;
   bool _isRoomOpened = false;
+  /// The owner has started the room, which fills its free seats and goes on to the songs.
+  bool _isStarting = false;
 };
 
 }  // namespace Game
