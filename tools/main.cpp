@@ -78,6 +78,9 @@ bool MakeGallery(RunOptions options) {
   return passed;
 }
 
+/// More than a long run under the sanitizers plays in an hour.
+constexpr int MostMonkeyTouches = 100000;
+
 /// Refuses a number of an option outside `least` to `most`, and says the range.
 CLI::Validator Within(int least, int most) {
   const std::string range = Engine::Format("{0} to {1}", least, most);
@@ -107,9 +110,10 @@ int Main(int argumentCount, char** arguments) {
   drive->footer("Steps (docs/driving.md explains TARGET):\n" + StepDefinition::Reference());
   auto* monkey = tool.add_subcommand("monkey", "Touch at random");
   monkey->add_option("file", file, "A script that leads to where the monkey starts, if not a well-off home");
-  monkey->add_option("--failing", failingPercent, "The percentage of server calls that fail");
-  monkey->add_option("--damaged", damagedPercent, "The percentage of server calls answered with damage of any kind");
-  monkey->add_option("--touches", touches, "How many");
+  monkey->add_option("--failing", failingPercent, "The percentage of server calls that fail")->check(Within(0, 100));
+  monkey->add_option("--damaged", damagedPercent, "The percentage of server calls answered with damage of any kind")
+      ->check(Within(0, 100));
+  monkey->add_option("--touches", touches, "How many")->check(Within(1, MostMonkeyTouches))->capture_default_str();
   monkey->add_option("--event", event, "The type of the event to be in, such as Raid, or an event's id");
   for (auto* command : {drive, monkey}) {
     command->add_option("--shots", options.ShotFolder, "The folder for screenshots");
