@@ -51,7 +51,9 @@ ResultRules RaidLiveMode::Results(const LiveStartInfo& info) const {
 }
 
 std::string RaidLiveMode::BackButtonText(const LiveStartInfo& info) const {
-  return LeadsBackTo(info, Routes::RaidBossSelect) ? GameText::ToRaidBossSelect : SoloLiveMode::BackButtonText(info);
+  if (LeadsBackTo(info, Routes::RaidSpecialBossSelect)) return GameText::AgainChallenge;
+  if (LeadsBackTo(info, Routes::RaidBossSelect)) return GameText::ToRaidBossSelect;
+  return SoloLiveMode::BackButtonText(info);
 }
 
 Ref<LiveMode> LiveModes::Raid(Ref<RaidBossMaster> boss) { return New<RaidLiveMode>(std::move(boss)); }
