@@ -97,13 +97,14 @@ void Premultiply(const uint8_t* from, uint8_t* to, size_t size) {
   }
 }
 
-VisibleCells VisibleCells::Of(const Bitmap& upsideDown) {
+VisibleCells VisibleCells::Of(const Bitmap& upsideDown, bool isTopFirst) {
   const int columns = (upsideDown.Width() + Side - 1) / Side;
   const int rows = (upsideDown.Height() + Side - 1) / Side;
   std::vector<uint8_t> holds(static_cast<size_t>(columns) * rows);
   for (int y = 0; y < upsideDown.Height(); ++y) {
     const uint8_t* pixel = upsideDown.Row(y);
-    uint8_t* cells = &holds[static_cast<size_t>(y / Side) * columns];
+    const int fromBottom = isTopFirst ? upsideDown.Height() - 1 - y : y;
+    uint8_t* cells = &holds[static_cast<size_t>(fromBottom / Side) * columns];
     for (int x = 0; x < upsideDown.Width(); ++x, pixel += 4) cells[x / Side] |= pixel[3];
   }
   VisibleCells visible;

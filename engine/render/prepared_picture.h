@@ -29,8 +29,8 @@ struct VisibleCells {
   /// texel that filtering reads for a pixel in it.
   std::vector<std::pair<int, int>> Rows;
 
-  /// Of pixels with straight alpha, bottom row first.
-  static VisibleCells Of(const Bitmap& upsideDown);
+  /// Of pixels with straight alpha, bottom row first, or the top row first where said.
+  static VisibleCells Of(const Bitmap& upsideDown, bool isTopFirst = false);
 };
 
 /// A decoded picture with the slow part of its first upload done in advance, on whichever thread decoded it: its rows

@@ -76,7 +76,13 @@ bool Texture::IsAllStale() const {
   return _staleTop == 0 && _staleBottom == _height && _staleLeft == 0 && _staleRight == _width;
 }
 
+void Texture::PaintOnce(std::function<void(Bitmap&)> paint) {
+  Repaint(std::move(paint));
+  _findsClearTexels = true;
+}
+
 void Texture::Repaint(std::function<void(Bitmap&)> paint) {
+  _findsClearTexels = false;
   _pendingPaint = std::move(paint);
   _isUpsideDown = false;
   LetGo(_mipmaps);
@@ -102,7 +108,11 @@ void Texture::Adopt(PreparedPicture picture) {
 
 void Texture::Settle() {
   if (_pixels.IsEmpty()) _pixels = _file.empty() ? Bitmap(_width, _height, _format) : Bitmap::Decode(_file);
-  if (const auto paint = std::exchange(_pendingPaint, nullptr)) paint(_pixels);
+  const auto paint = std::exchange(_pendingPaint, nullptr);
+  if (!paint) return;
+  paint(_pixels);
+  if (std::exchange(_findsClearTexels, false) && _pixels.BytesPerPixel() == 4 && !_pixels.IsOpaque())
+    _visible = std::make_shared<VisibleCells>(VisibleCells::Of(_pixels, true));
 }
 
 const Bitmap& Texture::ReadPixels() {

@@ -59,6 +59,9 @@ class Texture : public RefCounted {
   void Update(RectInt area, const uint8_t* pixels, int stride);
   /// Replaces all pixels by what `paint` writes, but calls it only if and when they are needed.
   void Repaint(std::function<void(Bitmap&)> paint);
+  /// The same, for a picture painted once, whose clear texels are then found as a decoded picture's are, so that a
+  /// drawing of it may leave them out and a still screen's cells that only they cover stay as they were.
+  void PaintOnce(std::function<void(Bitmap&)> paint);
 
   virtual const Bitmap& ReadPixels();
   std::vector<uint8_t> EncodePng() { return ReadPixels().EncodePng(); }
@@ -84,6 +87,7 @@ class Texture : public RefCounted {
   PixelFormat _format;
   bool _repeats = false;
   std::function<void(Bitmap&)> _pendingPaint;
+  bool _findsClearTexels = false;
   /// While the pixels lie as they were prepared for the card, with their smaller copies beside them until they are on
   /// it.
   bool _isUpsideDown = false;

@@ -83,7 +83,7 @@ Ref<Texture> Texture::FromSvg(std::string_view document, float scale) {
   auto texture = New<Texture>(toPixels(width), toPixels(height), PixelFormat::PremultipliedRgba);
   const auto rasterization = std::make_shared<Rasterization>(drawing, texture->Width(), texture->Height());
   Rasterization::Begin(rasterization);
-  texture->Repaint([rasterization](Bitmap& bitmap) { bitmap = rasterization->Take(); });
+  texture->PaintOnce([rasterization](Bitmap& bitmap) { bitmap = rasterization->Take(); });
   return texture;
 }
 

@@ -7,8 +7,10 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/core/numbers.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/mask.h"
+#include "engine/render/prepared_picture.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -114,6 +116,85 @@ bool MayTouch(const std::array<Vector2, 3>& corners, RectInt area, float margin)
   }
   return true;
 }
+
+/// Where in a triangle of a picture its texels are clear, so that a cell where it shows none of the others is left
+/// alone by it: the far end of a spotlight's beam, say, fades to nothing across a wide quad.
+class ClearTexels {
+ public:
+  /// None unless the triangle shows one picture, read at full size, whose clear texels are known, without a
+  /// perspective.
+  static std::optional<ClearTexels> Of(const Batch& batch, const Batcher& batcher, uint32_t first) {
+    if (batch.Material || batch.Multiplies || (batch.Shrinks && !batch.FillsTarget)) return std::nullopt;
+    ClearTexels found;
+    int number = 0;
+    for (uint32_t corner = 0; corner < 3; ++corner) {
+      const BatchVertex& vertex = batcher.Vertices()[batcher.Indices()[first + corner]];
+      if (vertex.Shading != Shading::Picture || vertex.TextureNumber == 0 ||
+          (number && number != vertex.TextureNumber))
+        return std::nullopt;
+      number = vertex.TextureNumber;
+      const Vector3 point = vertex.Vertex.Position;
+      const Vector4 clip = batcher.ViewProjection() * Vector4{point.x, point.y, point.z, 1};
+      if (std::abs(clip.w - 1) > 1e-4f) return std::nullopt;
+      found._pixels[corner] = (Vector2{clip.x, clip.y} + Vector2::One) * batcher.TargetSize() / 2;
+      found._uvs[corner] = vertex.Vertex.Uv;
+    }
+    const Texture* texture = batch.Textures[number - 1];
+    if (!texture || !texture->Visible() || texture->Repeats()) return std::nullopt;
+    found._visible = texture->Visible();
+    found._cellUv = Vector2::One * static_cast<float>(VisibleCells::Side) / texture->Size();
+    found._columns = (texture->Width() + VisibleCells::Side - 1) / VisibleCells::Side;
+    found._determinant = Cross(found._pixels[1] - found._pixels[0], found._pixels[2] - found._pixels[0]);
+    if (std::abs(found._determinant) < 1) return std::nullopt;
+    return found;
+  }
+
+  /// Whether every texel that the triangle may read for a pixel of the area, or of a margin around it, is clear.
+  bool AreAllClear(RectInt area, float margin) const {
+    Vector2 low = Min(Min(_uvs[0], _uvs[1]), _uvs[2]);
+    Vector2 high = Max(Max(_uvs[0], _uvs[1]), _uvs[2]);
+    Vector2 areaLow{1e9f, 1e9f};
+    Vector2 areaHigh{-1e9f, -1e9f};
+    const float x0 = static_cast<float>(area.x) - margin;
+    const float y0 = static_cast<float>(area.y) - margin;
+    const float x1 = static_cast<float>(area.x + area.width) + margin;
+    const float y1 = static_cast<float>(area.y + area.height) + margin;
+    for (const Vector2 point : {Vector2{x0, y0}, Vector2{x1, y0}, Vector2{x1, y1}, Vector2{x0, y1}}) {
+      const Vector2 uv = UvAt(point);
+      areaLow = Min(areaLow, uv);
+      areaHigh = Max(areaHigh, uv);
+    }
+    low = Max(low, areaLow);
+    high = Min(high, areaHigh);
+    if (low.x > high.x || low.y > high.y) return true;
+    const std::vector<std::pair<int, int>>& rows = _visible->Rows;
+    const int lastRow = static_cast<int>(rows.size()) - 1;
+    const int firstColumn = std::clamp(FloorToInt(low.x / _cellUv.x), 0, _columns - 1);
+    const int lastColumn = std::clamp(FloorToInt(high.x / _cellUv.x), 0, _columns - 1);
+    for (int row = std::clamp(FloorToInt(low.y / _cellUv.y), 0, lastRow);
+         row <= std::clamp(FloorToInt(high.y / _cellUv.y), 0, lastRow); ++row) {
+      const auto [showsFrom, showsTo] = rows[static_cast<size_t>(row)];
+      if (showsFrom < showsTo && showsFrom <= lastColumn && showsTo > firstColumn) return false;
+    }
+    return true;
+  }
+
+ private:
+  /// The texture coordinates that the triangle's plane takes to a pixel.
+  Vector2 UvAt(Vector2 pixel) const {
+    const Vector2 offset = pixel - _pixels[0];
+    const float a = Cross(offset, _pixels[2] - _pixels[0]) / _determinant;
+    const float b = Cross(_pixels[1] - _pixels[0], offset) / _determinant;
+    return _uvs[0] + (_uvs[1] - _uvs[0]) * a + (_uvs[2] - _uvs[0]) * b;
+  }
+
+  std::array<Vector2, 3> _pixels{};
+  std::array<Vector2, 3> _uvs{};
+  float _determinant = 0;
+  const VisibleCells* _visible = nullptr;
+  Vector2 _cellUv;
+  int _columns = 0;
+};
 
 }  // namespace
 
@@ -347,6 +428,7 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
                 Mix(triangle, static_cast<uint64_t>(vertex.Shading) | vertex.TextureNumber << 8 | vertex.Covers << 16);
           }
         }
+        const std::optional<ClearTexels> clear = isInFront ? ClearTexels::Of(batch, batcher, first) : std::nullopt;
         const int left = std::max(scissor.x, static_cast<int>(std::floor(std::max(low.x, -1e8f))) - 1);
         const int bottom = std::max(scissor.y, static_cast<int>(std::floor(std::max(low.y, -1e8f))) - 1);
         const int right = std::min(scissor.x + scissor.width, static_cast<int>(std::ceil(std::min(high.x, 1e8f))) + 1);
@@ -357,6 +439,7 @@ std::vector<uint64_t> UnchangedCells::Looks(std::span<const BatchedPass> layers)
             if (std::pair(index, number) < bases[cell] || looks[cell] == Unkeepable) continue;
             // A slanted triangle touches far fewer cells than its box, as a picture turned a little does.
             if (isInFront && !MayTouch(pixels, CellArea(column, row), 1)) continue;
+            if (clear && clear->AreAllClear(CellArea(column, row), 1)) continue;
             if (!state || (isShade && _shadeLooks[cell] == Unkeepable)) {
               looks[cell] = Unkeepable;
             } else {

@@ -496,7 +496,10 @@ TEST_F(Drawing, AStillFilmedFigureAndATurningBarRedrawOnlyTheCellsTheyChange) {
   ShowOnCanvas(
       "<Image color='red' gradient='blue' gradientAngle='-90'/><RawImage name='Figure' size='40' x='-60' y='60'/>"
       "<Image name='Bar' size='4 280' rotation='45' color='#FFFFFF60'/>"
-      "<Image name='Spot' size='8' x='85' y='-85' color='#FFFFFF80' radius='4'/>");
+      "<Image name='Spot' size='8' x='85' y='-85' color='#FFFFFF80' radius='4'/>"
+      "<RawImage name='Glow' anchor='stretch' raycastTarget='false'/>");
+  // A picture over all the screen, clear but for a corner, as a spotlight's beam fades out across its quad.
+  Find<RawImage>("Glow")->SetTexture(Drawn("<rect x='32' width='8' height='8' fill='white'/>"));
   Instantiate(
       Resources::Build("<Template><Object><Camera name='Film' orthographicSize='1' layers='3' "
                        "position='0 0 -2'/><SpriteRenderer name='Body' layer='3' pixelSize='400' color='lime'/>"
@@ -535,6 +538,13 @@ TEST_F(Drawing, AStillFilmedFigureAndATurningBarRedrawOnlyTheCellsTheyChange) {
                   Quaternion::Euler(0, 0, 45 + 0.3f * static_cast<float>(frame)));
             }),
             0.5);
+  EXPECT_EQ(differingFromAnew(), 0);
+  // The picture drifts: only the cells of its corner change.
+  EXPECT_GT(reusedShare([&](int frame) {
+              moveSpot(frame);
+              Find<RawImage>("Glow")->GetRectTransform()->SetAnchoredPosition({0.2f * static_cast<float>(frame), 0});
+            }),
+            0.75);
   EXPECT_EQ(differingFromAnew(), 0);
   // Every change of the figure is filmed and shown.
   const std::pair<const char*, std::function<void()>> changes[] = {
