@@ -651,39 +651,6 @@ class LeftClear {
 
 LeftClear leftClear;
 
-/// Camera textures by the look of what their camera drew into them and the content that it left: a camera whose
-/// drawing comes out as the last leaves its texture as it is, so that what shows it, such as a still figure, keeps its
-/// cells too.
-class KeptPictures {
- public:
-  bool Holds(const BatchedPass& layer, const RenderTexture& target, const std::optional<Rect>& part) {
-    _look.reset();
-    if (!GraphicsDevice::Get().ReusesUnchangedCells()) return false;
-    _look = UnchangedCells::LookOfPicture(layer, part);
-    const auto found = _pictures.find(&target);
-    return _look && found != _pictures.end() && found->second.first == *_look &&
-           target.SentContent() == found->second.second;
-  }
-
-  /// After the camera has drawn into its texture, with the look that `Holds` found.
-  void Note(const RenderTexture& target) {
-    const std::optional<int> content = target.SentContent();
-    if (!_look || !content) {
-      _pictures.erase(&target);
-      return;
-    }
-    // The entry of a texture that has gone does no harm, since no other content has its number; now and then they go.
-    if (_pictures.size() > 256) _pictures.clear();
-    _pictures[&target] = {*_look, *content};
-  }
-
- private:
-  std::optional<uint64_t> _look;
-  std::unordered_map<const RenderTexture*, std::pair<uint64_t, int>> _pictures;
-};
-
-KeptPictures keptPictures;
-
 /// Returns false, having drawn nothing into the screen, when `mayLeaveAsShown` and every cell of the screen comes out
 /// as in the last frame, which the screen still shows. Else clears the screen to `undrawn` first, if given.
 bool DrawScene(RenderTexture* screen, bool mayLeaveAsShown = false, std::optional<Color> undrawn = std::nullopt) {
@@ -705,12 +672,10 @@ bool DrawScene(RenderTexture* screen, bool mayLeaveAsShown = false, std::optiona
     const BatchedPass& layer = all[index];
     if (RenderTexture* own = layer.Pass->Camera ? layer.Pass->Camera->TargetTexture().Get() : nullptr) {
       if (leftClear.Holds(layer, *own)) continue;
-      if (keptPictures.Holds(layer, *own, parts[index])) continue;
       if (parts[index]) device.DrawOnly(*parts[index]);
       DrawIntoTexture(layer, *own);
       device.DrawEverywhere();
       leftClear.Note(layer, *own, !parts[index]);
-      keptPictures.Note(*own);
     } else {
       layers.push_back(layer);
     }

@@ -37,9 +37,9 @@ uint64_t MixBytes(uint64_t hash, const void* bytes, size_t size) {
 
 uint64_t MixTexture(uint64_t hash, const Texture* texture, bool& isKeepable) {
   if (!texture) return Mix(hash, 1);
-  // Every drawing of a camera's picture gives it a new content, and one that a camera leaves as it was keeps its own.
   const std::optional<int> content = texture->SentContent();
-  isKeepable &= content.has_value();
+  // A target may be drawn into by more than cameras, without a new content.
+  isKeepable &= content.has_value() && !dynamic_cast<const RenderTexture*>(texture);
   hash = Mix(hash, reinterpret_cast<uintptr_t>(texture));
   return Mix(hash, static_cast<uint64_t>(content.value_or(0)) * 2 + texture->Repeats());
 }
@@ -233,28 +233,6 @@ uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& s
   uint64_t look = MixBytes(3, &backdropSize, sizeof backdropSize);
   look = Mix(look, shade.GetShader()->ReadsSharpBackdrop());
   for (const std::string& keyword : shade.Keywords()) look = MixText(look, keyword);
-  return look;
-}
-
-std::optional<uint64_t> UnchangedCells::LookOfPicture(const BatchedPass& layer, const std::optional<Rect>& part) {
-  if (layer.HasPostEffect()) return std::nullopt;
-  const Batcher& batcher = *layer.Source;
-  const Rect drawn = part.value_or(Rect{0, 0, 1, 1});
-  const Vector2 size = batcher.TargetSize();
-  uint64_t look = MixBytes(5, &drawn, sizeof drawn);
-  look = MixBytes(look, &size, sizeof size);
-  const Color background = layer.Pass->Camera ? layer.Pass->Camera->Background() : Color::Clear;
-  look = MixBytes(Mix(look, layer.Clears()), &background, sizeof background);
-  for (const Batch& batch : layer.Batches) {
-    const std::optional<uint64_t> state = StateOf(batch, batcher.ViewProjection());
-    if (!state) return std::nullopt;
-    look = Mix(look, *state);
-    for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount; ++at) {
-      const BatchVertex& vertex = batcher.Vertices()[batcher.Indices()[at]];
-      look = MixBytes(look, &vertex.Vertex, sizeof vertex.Vertex);
-      look = Mix(look, static_cast<uint64_t>(vertex.Shading) | vertex.TextureNumber << 8 | vertex.Covers << 16);
-    }
-  }
   return look;
 }
 

@@ -31,9 +31,6 @@ class UnchangedCells {
 
   /// What a shade of that material reads from its backdrop of that size, besides what lies below it.
   static uint64_t BackdropLook(Vector2Int backdropSize, const Material& shade);
-  /// The look of all that a camera draws into its own texture, within the part given in fractions of it; none when it
-  /// depends on more than its batches, such as the time or a post effect.
-  static std::optional<uint64_t> LookOfPicture(const BatchedPass& layer, const std::optional<Rect>& part);
 
   /// Makes the picture that keeps the cells, which the first frame does, so that the first screen to keep cells makes
   /// nothing as it shows.

@@ -1,7 +1,5 @@
 #include <numeric>
 
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/render/shader_warm_up.h"
 #include "engine/render/window.h"
 #include "tests/engine/render/drawing_fixture.h"
@@ -488,35 +486,17 @@ TEST_F(Drawing, AScreenThatTurnsAndBackFindsTheTargetsOfBothShapesUntilItGoes) {
   turn();
 }
 
-TEST_F(Drawing, AStillFilmedFigureAndATurningBarRedrawOnlyTheCellsTheyChange) {
+TEST_F(Drawing, ATurningBarAndAPictureClearButForACornerRedrawOnlyTheCellsTheyChange) {
   Screen::SetNativeSize({448, 448});
   while (!AreShadersWarm()) Rendering::Rasterize();
-  // A figure filmed by a camera into a picture, as a member on home is, a thin bar turned across the screen, as a
-  // spotlight is, and a spot that moves in a corner.
+  // A thin bar turned across the screen, as a spotlight is, a spot that moves in a corner, and a picture over all the
+  // screen, clear but for a corner, as a spotlight's beam fades out across its quad.
   ShowOnCanvas(
-      "<Image color='red' gradient='blue' gradientAngle='-90'/><RawImage name='Figure' size='40' x='-60' y='60'/>"
+      "<Image color='red' gradient='blue' gradientAngle='-90'/>"
       "<Image name='Bar' size='4 280' rotation='45' color='#FFFFFF60'/>"
       "<Image name='Spot' size='8' x='85' y='-85' color='#FFFFFF80' radius='4'/>"
       "<RawImage name='Glow' anchor='stretch' raycastTarget='false'/>");
-  // A picture over all the screen, clear but for a corner, as a spotlight's beam fades out across its quad.
   Find<RawImage>("Glow")->SetTexture(Drawn("<rect x='32' width='8' height='8' fill='white'/>"));
-  Instantiate(
-      Resources::Build("<Template><Object><Camera name='Film' orthographicSize='1' layers='3' "
-                       "position='0 0 -2'/><SpriteRenderer name='Body' layer='3' pixelSize='400' color='lime'/>"
-                       "</Object></Template>"));
-  const Ref<RenderTexture> film = Rendering::TemporaryTexture(100, 100);
-  Find<Camera>("Film")->SetTargetTexture(film);
-  Find<RawImage>("Figure")->SetTexture(film);
-  GraphicsDevice& device = GraphicsDevice::Get();
-  // A frame with cells kept, and the same frame drawn anew after it: a figure's picture left as it was must still
-  // show her as she is.
-  const auto differingFromAnew = [&] {
-    const Bitmap kept = Rendering::Capture();
-    device.SetReusesUnchangedCells(false);
-    const Bitmap anew = Rendering::Capture();
-    device.SetReusesUnchangedCells(true);
-    return Differing(kept, anew, 0);
-  };
   const auto reusedShare = [&](const std::function<void(int)>& change) {
     for (int frame = 0; frame < 6; ++frame) {
       change(frame);
@@ -530,7 +510,7 @@ TEST_F(Drawing, AStillFilmedFigureAndATurningBarRedrawOnlyTheCellsTheyChange) {
   };
   // Only the corner's cell changes.
   EXPECT_GT(reusedShare(moveSpot), 0.95);
-  EXPECT_EQ(differingFromAnew(), 0);
+  EXPECT_EQ(DifferingWhenReused(), 0);
   // The bar's box is the whole screen, but it touches fewer than half of the cells.
   EXPECT_GT(reusedShare([&](int frame) {
               moveSpot(frame);
@@ -538,27 +518,14 @@ TEST_F(Drawing, AStillFilmedFigureAndATurningBarRedrawOnlyTheCellsTheyChange) {
                   Quaternion::Euler(0, 0, 45 + 0.3f * static_cast<float>(frame)));
             }),
             0.5);
-  EXPECT_EQ(differingFromAnew(), 0);
+  EXPECT_EQ(DifferingWhenReused(), 0);
   // The picture drifts: only the cells of its corner change.
   EXPECT_GT(reusedShare([&](int frame) {
               moveSpot(frame);
               Find<RawImage>("Glow")->GetRectTransform()->SetAnchoredPosition({0.2f * static_cast<float>(frame), 0});
             }),
             0.75);
-  EXPECT_EQ(differingFromAnew(), 0);
-  // Every change of the figure is filmed and shown.
-  const std::pair<const char*, std::function<void()>> changes[] = {
-      {"her colour", [] { Find<SpriteRenderer>("Body")->SetColor(Color::Yellow); }},
-      {"her place", [] { GameObject::Find("Body")->GetTransform()->SetLocalPosition({0.05f, 0, 0}); }},
-  };
-  for (const auto& [what, change] : changes) {
-    SCOPED_TRACE(what);
-    reusedShare(moveSpot);
-    change();
-    RunFrames();
-    EXPECT_EQ(differingFromAnew(), 0);
-  }
-  ExpectColors({{-134, 134, "yellow"}});
+  EXPECT_EQ(DifferingWhenReused(), 0);
 }
 
 TEST_F(Drawing, AScreenReadiedForItsTurnMakesNoTextureAsItFirstTurns) {
