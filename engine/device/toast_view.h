@@ -19,8 +19,8 @@ class ToastView : public Component {
 
  private:
   Task<> PlayAsync();
-  /// Raises the toast from its place near the bottom to the lowest place where it covers no text of the screen, or
-  /// else the least, so that a row of buttons along the bottom still shows.
+  /// Moves the toast from its place near the bottom to the nearest place where it keeps some room from every text of
+  /// the screen, or else where it covers the least, so that a row of buttons along the bottom still shows.
   void MoveClearOfTexts();
 
   Ref<Text> _message;
