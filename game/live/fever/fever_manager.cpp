@@ -36,17 +36,20 @@ void FeverManager::SetHolder(const Ref<ILiveRoom>& room) {
 
 void FeverManager::StandUnderRoomPanels() {
   // Two by two under the room's four score panels at the top left, smaller, clear of the panels and the left disc.
+  // The READY tag keeps its size and hangs below its shrunk portrait, wider than it: the pitches leave a gap between
+  // one tag and the next, and between a tag and the portrait below it.
   constexpr float Scale = 0.7f;
   constexpr float Left = 24;
   constexpr float Top = 478;
-  constexpr float Pitch = 100;
+  constexpr float Across = 124;
+  constexpr float Down = 120;
   for (int i = 0; i < _feverCharacters.Count(); ++i) {
     _feverCharacters[i]->Shrink(Scale);
     RectTransform& member = *_feverCharacters[i]->GetRectTransform();
     const float half = member.Width() / 2;
     member.SetAnchors({0, 1}, {0, 1});
     member.SetAnchoredPosition(
-        {Left + half + static_cast<float>(i % 2) * Pitch, -(Top + half + static_cast<float>(i / 2) * Pitch)});
+        {Left + half + static_cast<float>(i % 2) * Across, -(Top + half + static_cast<float>(i / 2) * Down)});
   }
 }
 
