@@ -258,8 +258,10 @@ HANDLE(IMultiLiveHub, SendStartMultiPlayAsync) {
               !room.Members.Any([](const auto& other) { return other->User->IsPlaying; }),
           ApiStatusCode::PrivateRoomCannotInviteBot);
   FillWithComputers(call, room);
+  // The song pick begins at the next tick, without the pause of a room that fills by itself: the guests hear that the
+  // live is coming only from its beginning, and should hear it when the owner starts.
   room.Phase = RoomPhase::Matched;
-  room.PhaseEnds = call.Now().AddSeconds(Rooms::Of(call).Timings.MatchedPause);
+  room.PhaseEnds = call.Now();
 }
 
 HANDLE(IMultiLiveHub, SendStampAsync, int stampId) {

@@ -16,7 +16,8 @@ struct RoomTimings {
   double FillAfter = 8;
   /// Between two computers taking seats.
   double ComputerJoinGap = 0.8;
-  /// From the last seat taken to the song pick, so that everyone sees the full room.
+  /// From the last seat taken to the song pick, so that everyone sees the full room. A private room that its owner
+  /// starts goes on at once.
   double MatchedPause = 1.5;
   /// The song pick's deadline, as the clients count it.
   double MusicSelect = 30;

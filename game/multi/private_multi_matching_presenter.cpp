@@ -144,6 +144,11 @@ Task<> PrivateMultiMatchingPresenter::InvokeInitializeAsync(std::function<Task<>
     _isRoomOpened = true;
     UpdateView();
   });
+  // The room's beginning is all that a guest hears of the owner's start, or of an opened room that has filled.
+  _holder->Receiver()->OnBeginMusicSelectAsObservable().First().Subscribe(this, [this] {
+    _isStarting = true;
+    UpdateView();
+  });
   UpdateView();
   AddSE(_shareButton->OnClick()).Subscribe(this, [this] { return ShareAsync(); });
   AddSE(_copyRoomKeyButton->OnClick()).Subscribe(this, [this] { CopyKey(); });

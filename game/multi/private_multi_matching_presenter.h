@@ -77,7 +77,7 @@ class PrivateMultiMatchingPresenter : public MultiMatchingPresenter {
   Ref<Text> _hintText;
   bool _isShowRoomKey = false;
   bool _isRoomOpened = false;
-  /// The owner has started the room, which fills its free seats and goes on to the songs.
+  /// The owner has started the room, which fills its free seats and goes on to the songs, or the room has begun them.
   bool _isStarting = false;
 };
 
