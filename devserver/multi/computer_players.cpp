@@ -75,23 +75,9 @@ void ChooseCharts(Call& call, Room& room, RoomMember& computer) {
   TryFinishDifficultySelect(call, room, false);
 }
 
-/// A computer keeps up with the best player, as well as its skill lets it.
 void SampleScore(Call& call, Room& room, RoomMember& computer) {
-  RandomSource& chance = Rooms::Of(call).Chance;
   computer.NextSampleAt = call.Now().AddSeconds(Rooms::Of(call).Timings.SampleMilliseconds / 1000.0);
-  ScoreData best;
-  for (const auto& member : room.Players()) {
-    if (member->LastScore.Score > best.Score) best = member->LastScore;
-  }
-  const auto scaled = [&](int value) { return static_cast<int>(value * computer.Skill); };
-  ScoreData score;
-  score.Hp = best.Hp;
-  score.Score = std::max(computer.LastScore.Score, scaled(best.Score) + chance.Range(0, 500));
-  const int notes = best.GetEvaluationCounts().Sum();
-  score.PerfectCount = scaled(notes);
-  score.GreatCount = (notes - score.PerfectCount) / 2;
-  score.MissCount = notes - score.PerfectCount - score.GreatCount;
-  score.MaxCombo = std::min(scaled(best.MaxCombo), score.PerfectCount + score.GreatCount);
+  const ScoreData score = KeepUp(call, room, computer);
   if (score.Score == computer.LastScore.Score && computer.LastScore.Score > 0) return;
   computer.LastScore = score;
   Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnReceiveLiveInfo, computer.AccountId, score));
@@ -147,6 +133,24 @@ void Schedule(Call& call, Room& room) {
 }
 
 }  // namespace
+
+ScoreData KeepUp(Call& call, const Room& room, const RoomMember& computer) {
+  RandomSource& chance = Rooms::Of(call).Chance;
+  ScoreData best;
+  for (const auto& member : room.Players()) {
+    if (member->LastScore.Score > best.Score) best = member->LastScore;
+  }
+  const auto scaled = [&](int value) { return static_cast<int>(value * computer.Skill); };
+  ScoreData score;
+  score.Hp = best.Hp;
+  score.Score = std::max(computer.LastScore.Score, scaled(best.Score) + chance.Range(0, 500));
+  const int notes = best.GetEvaluationCounts().Sum();
+  score.PerfectCount = scaled(notes);
+  score.GreatCount = (notes - score.PerfectCount) / 2;
+  score.MissCount = notes - score.PerfectCount - score.GreatCount;
+  score.MaxCombo = std::min(scaled(best.MaxCombo), score.PerfectCount + score.GreatCount);
+  return score;
+}
 
 void FillWithComputers(Call& call, Room& room) {
   while (room.Members.Count() < Room::Seats && SeatComputer(call, room)) {

@@ -297,6 +297,7 @@ void TryEndLive(Call& call, Room& room, bool isDeadlinePast) {
     const auto result = New<MultiLiveResult>();
     result->LiveFinishRequest = New<LiveFinishRequest>();
     result->LiveFinishRequest->PlayIdx = room.PlayIdx;
+    member->LastScore = KeepUp(call, room, *member);
     result->LiveFinishRequest->ScoreData = member->LastScore;
     result->ClearRank = ClearRank::Normal;
     member->Result = result;

@@ -192,6 +192,10 @@ bool IsPickable(const Call& call, const Room& room, int musicId);
 /// The songs that the charts belong to, as a sorted list.
 Array<int> SongsOf(const Array<int>& chartIds);
 
+/// A computer's next score: it keeps up with the best player, as well as its skill lets it. What it finishes with keeps
+/// up with the players' results, and reaches the others with its finish alone, after the last sample that they heard.
+ScoreData KeepUp(Call& call, const Room& room, const RoomMember& computer);
+
 /// Seats computers in every free seat at once.
 void FillWithComputers(Call& call, Room& room);
 /// Tells everyone once every member's fever gauge is full.

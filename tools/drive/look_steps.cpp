@@ -86,6 +86,44 @@ const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH] [lines
                             "scale of it or its parents; lines count those that a text is drawn on",
                             [](Driver& driver, const Step& step) { Expect(driver, step, Driver::DefaultTimeout); });
 
+/// The number that a text shows, its digits read apart from the commas and words around them; none without digits.
+std::optional<long long> NumberIn(const std::string& text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits.empty() || digits.size() > 18 ? std::nullopt : std::optional(std::stoll(digits));
+}
+
+const StepDefinition expectSum("expect-sum TARGET PARTS [timeout=SECONDS]",
+                               "the number that TARGET shows is soon the sum of the numbers that every PARTS on the "
+                               "screen shows, such as a total beside the scores that it adds up",
+                               [](Driver& driver, const Step& step) {
+                                 const Target total = Target::Of(step, 0);
+                                 const Target parts = Target::Of(step, 1);
+                                 driver.WaitOut(
+                                     [&]() -> std::string {
+                                       const ScreenView view;
+                                       const auto found = view.Find(total);
+                                       const auto terms = view.Find(parts);
+                                       if (found.IsEmpty()) return total.Describe() + " is not on the screen";
+                                       if (terms.IsEmpty()) return parts.Describe() + " is not on the screen";
+                                       long long sum = 0;
+                                       Array<std::string> read;
+                                       for (const auto& term : terms) {
+                                         const auto number = NumberIn(view.TextOf(*term));
+                                         if (!number) return parts.Describe() + " reads \"" + view.TextOf(*term) + '"';
+                                         sum += *number;
+                                         read.Add(std::to_string(*number));
+                                       }
+                                       const std::string shown = view.TextOf(*found.First());
+                                       if (NumberIn(shown) == sum) return {};
+                                       return Format("{0} reads \"{1}\" where {2} sum to {3} ({4})", total.Describe(),
+                                                     shown, parts.Describe(), sum, Join(" + ", read));
+                                     },
+                                     TimeoutOf(step));
+                               });
+
 const StepDefinition wait("wait TARGET|SECONDS", "lets time pass, or waits up to a minute for it to show",
                           [](Driver& driver, const Step& step) {
                             if (step.IsNumber(0)) return driver.RunFor(step.Number(0));

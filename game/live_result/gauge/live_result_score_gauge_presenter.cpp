@@ -41,12 +41,16 @@ Task<> LiveResultScoreGaugePresenter::PresentAsync() {
   co_await _scoreGauge->AnimateAsync(
       room ? room->Scores.Sum() : model->Score(), room ? room->TargetScore : model->TargetScore(),
       model->ShowTechnicalScore() ? std::optional(model->TechnicalScore()) : std::nullopt);
+  SoundPlayer::Play(OutgameSE::LiveResultAchieved);
+  _isRankShown = true;
+  ShowScoreRank();
+}
 
+void LiveResultScoreGaugePresenter::ShowScoreRank() {
   const LiveStartInfo& info = *_data->LiveStartInfo;
   const auto viewType =
       info.Mode().Results(info).OnlyTechnicalScore ? ScoreViewType::TechnicalScore : ScoreViewType::Score;
-  SoundPlayer::Play(OutgameSE::LiveResultAchieved);
-  _commonModule->ShowScoreRank(*_data, viewType, room != nullptr, _data->EndsRun());
+  _commonModule->ShowScoreRank(*_data, viewType, _data->MultiScore != nullptr, _data->EndsRun());
 }
 
 Task<> LiveResultScoreGaugePresenter::ReportToRoomAsync() {
@@ -61,8 +65,24 @@ Task<> LiveResultScoreGaugePresenter::ReportToRoomAsync() {
 
 Task<> LiveResultScoreGaugePresenter::ShowRoomAsync() {
   _waitingMessage->SetActive(false);
+  TakeRoomScores();
   co_await _view->InitializeAsync(_holder, _commonModule->ClubCamera(), _data->LiveResult->FriendStatuses);
   _view->SetActive(true);
+}
+
+void LiveResultScoreGaugePresenter::TakeRoomScores() {
+  // The live summed what the members sent while it played; a member's last score may come with the finish alone,
+  // after the player's live had ended. Once every member has finished, the room's scores are their finishes, the
+  // same that their panels show.
+  const Ref<MultiScoreData> room = _data->MultiScore;
+  if (!room) return;
+  const auto& users = _holder->Users();
+  for (int seat = 0; seat < room->Scores.Count(); ++seat) {
+    room->Scores[seat] =
+        seat < users.Count() ? _holder->PlayData().GetValueOrDefault(users[seat]->Id).ScoreData.Score : 0;
+  }
+  _scoreGauge->ChangeScore(room->Scores.Sum());
+  if (_isRankShown) ShowScoreRank();
 }
 
 }  // namespace Game

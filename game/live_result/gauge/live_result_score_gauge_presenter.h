@@ -19,11 +19,14 @@ class LiveResultScoreGaugePresenter : public LiveResultPresenterBase {
   Task<> PresentAsync() override;
   Task<> ReportToRoomAsync();
   Task<> ShowRoomAsync();
+  void TakeRoomScores();
+  void ShowScoreRank();
 
   Ref<LiveResultScoreGaugeView> _scoreGauge;
   Ref<GameObject> _waitingMessage;
   Ref<LiveResultMultiView> _view;
   Ref<GameObject> _confetti;
+  bool _isRankShown = false;
 };
 
 }  // namespace Game

@@ -26,19 +26,30 @@ void LiveResultScoreGaugeView::ShowRoomTotal() {
 }
 
 Task<> LiveResultScoreGaugeView::AnimateAsync(int score, int targetScore, std::optional<int> technicalScore) {
-  const int technical = technicalScore.value_or(0);
-  const float fill =
-      _isTechnical ? GetTechnicalGaugeValue(technical) : LiveCalculator::GetGaugeValue(score, targetScore);
+  _score = score;
+  _targetScore = targetScore;
+  _technical = technicalScore.value_or(0);
   _technicalScoreObject->SetActive(technicalScore.has_value());
 
   auto ticking = SoundPlayer::Play(OutgameSE::ValueChange);
-  const auto draw = [=, this](double share) {
-    _gauge->SetFillAmount(static_cast<float>(fill * share));
-    SetInt(_scoreText, static_cast<int>(score * share));
-    SetInt(_technicalScoreText, static_cast<int>(technical * share));
-  };
-  co_await SetIntervalAsync(_animationDuration, draw);
+  co_await SetIntervalAsync(_animationDuration, [this](float share) {
+    _share = share;
+    Draw();
+  });
   ticking.Stop();
+}
+
+void LiveResultScoreGaugeView::ChangeScore(int score) {
+  _score = score;
+  if (_share >= 0) Draw();
+}
+
+void LiveResultScoreGaugeView::Draw() {
+  const float fill =
+      _isTechnical ? GetTechnicalGaugeValue(_technical) : LiveCalculator::GetGaugeValue(_score, _targetScore);
+  _gauge->SetFillAmount(fill * _share);
+  SetInt(_scoreText, static_cast<int>(_score * static_cast<double>(_share)));
+  SetInt(_technicalScoreText, static_cast<int>(_technical * static_cast<double>(_share)));
 }
 
 }  // namespace Game
