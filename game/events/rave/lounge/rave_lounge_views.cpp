@@ -37,7 +37,7 @@ REGISTER(RaveMapClubTrend, _jackets, _jacketRanks, _buttons);
 REGISTER(RaveMapClubMemberTrend, _trendIcon, _background, _canvasGroup);
 REGISTER(RaveTierIcon, _button, _icon, _sprites);
 REGISTER(RaveMapClubObject, _trend, _memberTrends, _logo, _clubName, _term, _nowTag, _nextTag, _tier, _tierIcon,
-         _audience, _shiftRank, _challengerRank, _button);
+         _audience, _shiftPlace, _shiftRank, _challengerPlace, _challengerRank, _button);
 REGISTER(EventRaveTierCheckPopup, _tierIcon, _tierName, _clubLogo, _nextAudience, _nexAudienceNumText, _rankingText,
          _rankingDescription);
 
@@ -227,9 +227,14 @@ Task<> RaveMapClubObject::ShowAsync(RaveMapClubData data) {
   } else {
     SetInt(_audience, data.AudienceCount);
   }
-  const auto rankText = [](std::optional<int> rank) { return rank && *rank > 0 ? Format("{0}位", *rank) : "-"; };
-  _shiftRank->SetText(rankText(data.ShiftRank));
-  _challengerRank->SetText(rankText(data.ChallengerRank));
+  // A place shows only once the player has one: before a first rave in the shift there is none to tell.
+  const auto showPlace = [](const Ref<GameObject>& place, const Ref<Text>& text, std::optional<int> rank) {
+    const bool isPlaced = rank && *rank > 0;
+    place->SetActive(isPlaced);
+    text->SetText(isPlaced ? GameText::RankValue.Format(*rank) : std::string());
+  };
+  showPlace(_shiftPlace, _shiftRank, data.ShiftRank);
+  showPlace(_challengerPlace, _challengerRank, data.ChallengerRank);
   if (_trend) _trend->ShowTrendAsync(data.MusicTrendIds).Forget();
   for (const auto& icon : _memberTrends) icon->GetGameObject()->SetActive(false);
   for (int index = 0; index < std::min(data.MemberTrendIds.Count(), _memberTrends.Count()); ++index) {

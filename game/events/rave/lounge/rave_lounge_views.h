@@ -240,7 +240,10 @@ class RaveMapClubObject : public Component {
   Ref<Text> _tier;
   Ref<RaveTierIcon> _tierIcon;
   Ref<Text> _audience;
+  /// The player's place in the shift and among the club's challengers, each with its caption.
+  Ref<GameObject> _shiftPlace;
   Ref<Text> _shiftRank;
+  Ref<GameObject> _challengerPlace;
   Ref<Text> _challengerRank;
   Ref<Button> _button;
   /// The club map's pins show the shift's trends; the lounge's own pin leaves them to the lounge.
