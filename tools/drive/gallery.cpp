@@ -1,5 +1,7 @@
 #include "tools/drive/gallery.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -48,6 +50,24 @@ int DrawingOrderOf(const GameObject& object) {
 /// Whether what the step `show` put on the screen lies over this scene.
 bool IsUnder(const Ref<GameObject>& shown, const GameObject& scene) {
   return shown && DrawingOrderOf(scene) <= DrawingOrderOf(*shown);
+}
+
+/// Drives that share the folder may picture the same screen at the same moment. Each writes a file of its own, whole,
+/// and renames it into place, so the folder holds one drive's whole picture; where all wrote one half-written file, one
+/// drive's rename took it from under another's. The own file is named as the gallery's are, with the process between
+/// the screen and the kind, so that a gallery made anew clears one left by a killed drive.
+void WriteShared(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  const std::string name = path.filename().string();
+  const size_t dot = name.find('.');
+  const auto own = path.parent_path() / (name.substr(0, dot) + "." + std::to_string(getpid()) + name.substr(dot));
+  WriteFileAtomically(own.string(), bytes);
+  std::error_code error;
+  std::filesystem::rename(own, path, error);
+  if (error) throw IoError("Cannot replace " + path.string() + ": " + error.message());
+}
+
+void WriteShared(const std::filesystem::path& path, std::string_view text) {
+  WriteShared(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace
@@ -104,16 +124,17 @@ void Gallery::Take(const std::string& name) const {
   auto faults = CheckLayout().Faults;
   if (Rendering::DrawsEveryFrame()) {
     const Bitmap shown = Rendering::Shown();
-    WriteFileAtomically(picture.string(), shown.EncodePng());
+    WriteShared(picture, shown.EncodePng());
     if (const std::string amiss = DescribeAmiss(shown, Rendering::CaptureAnew()); !amiss.empty()) faults.Add(amiss);
   } else {
-    Rendering::CaptureToFile(picture);
+    WriteShared(picture, Rendering::Capture().EncodePng());
   }
   const auto notes = FaultsOf(_folder, name);
   if (faults.IsEmpty()) {
-    std::filesystem::remove(notes);
+    std::error_code gone;
+    std::filesystem::remove(notes, gone);
   } else {
-    std::ofstream(notes) << Join("\n", faults) << "\n";
+    WriteShared(notes, Join("\n", faults) + "\n");
   }
 }
 
