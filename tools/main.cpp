@@ -1,5 +1,12 @@
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -34,7 +41,79 @@ bool RunMonkey(const fs::path& opening, const std::string& event, int touches, i
   return RunScript(script, options);
 }
 
-bool MakeGallery(RunOptions options) {
+/// Plays each journey in a process of its own, `jobs` at a time, its shots and its output in its own folder of the
+/// gallery's; says how each went as it ends, its output too when it failed, and gives the failed ones.
+std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs::path& folder, RunOptions options,
+                                   int jobs) {
+  struct Running {
+    fs::path Journey;
+    fs::path Log;
+    std::chrono::steady_clock::time_point Since;
+  };
+  std::map<pid_t, Running> running;
+  std::vector<fs::path> failed;
+  size_t ended = 0;
+  // One journey alone speaks as it plays, as a drive does; several at once would mix their lines.
+  const bool speaks = jobs == 1;
+  const auto awaitOne = [&] {
+    int status = 0;
+    const pid_t process = TEMP_FAILURE_RETRY(waitpid(-1, &status, 0));
+    if (process < 0) throw std::runtime_error("lost the journeys' processes");
+    const auto found = running.find(process);
+    if (found == running.end()) return;
+    const Running journey = found->second;
+    running.erase(found);
+    const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - journey.Since).count();
+    std::cout << Engine::Format("[{0}/{1}] {2} {3} in {4:0} s", ++ended, journeys.size(), passed ? "passed" : "FAILED",
+                                journey.Journey.string(), seconds)
+              << std::endl;
+    if (passed) return;
+    failed.push_back(journey.Journey);
+    if (speaks) return;
+    if (std::ifstream log(journey.Log); log) {
+      for (std::string line; std::getline(log, line);) std::cout << "  " << line << "\n";
+    }
+    if (WIFSIGNALED(status)) std::cout << "  ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
+    std::cout.flush();
+  };
+  for (const fs::path& journey : journeys) {
+    while (running.size() >= static_cast<size_t>(jobs)) awaitOne();
+    // Named as its test is, since two folders may hold journeys of one name.
+    const fs::path name = journey.lexically_relative(folder).replace_extension();
+    options.ShotFolder = options.GalleryFolder / "journeys" / name;
+    fs::create_directories(options.ShotFolder);
+    const fs::path log = options.ShotFolder / "drive.log";
+    std::cout.flush();
+    const pid_t process = fork();
+    if (process < 0) throw std::runtime_error("cannot start a journey's process");
+    if (process == 0) {
+      // A gallery that is ended ends its journeys, which then end their games and clean up.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (!speaks) {
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (output < 0) std::_Exit(EXIT_FAILURE);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        close(output);
+      }
+      bool passed = false;
+      try {
+        passed = RunScript(ReadScript(journey), options);
+      } catch (const std::exception& failure) {
+        std::cerr << failure.what() << "\n";
+      }
+      std::cout.flush();
+      std::cerr.flush();
+      std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    running[process] = {name, log, std::chrono::steady_clock::now()};
+  }
+  while (!running.empty()) awaitOne();
+  return failed;
+}
+
+bool MakeGallery(RunOptions options, int jobs) {
   const fs::path folder = fs::path(VELK_SOURCE_DIR) / "tests/journeys";
   std::set<fs::path> journeys;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -52,12 +131,8 @@ bool MakeGallery(RunOptions options) {
     if (entry.is_regular_file() && isOurs && Engine::Type::Find(screen)) fs::remove(entry.path());
   }
 
-  bool passed = true;
-  for (const fs::path& journey : journeys) {
-    // Named as its test is, since two folders may hold journeys of one name.
-    options.ShotFolder = options.GalleryFolder / "journeys" / journey.lexically_relative(folder).replace_extension();
-    passed &= RunScript(ReadScript(journey), options);
-  }
+  const std::vector<fs::path> failed = PlayJourneys(journeys, folder, options, jobs);
+  const bool passed = failed.empty();
   const auto classes = Gallery::ScreenClasses();
   const auto pictureOf = [&](const std::string& name) { return Gallery::PictureOf(options.GalleryFolder, name); };
   size_t reached = 0, untidy = 0;
@@ -75,8 +150,17 @@ bool MakeGallery(RunOptions options) {
   }
   if (untidy > 0) std::cout << untidy << " pictures have an untidy layout, as expect-tidy sees it.\n";
   std::cout << "The journeys reach " << reached << " of " << classes.size() << " scenes and popups.\n";
+  if (!passed) {
+    std::cout << failed.size() << " of " << journeys.size() << " journeys FAILED:\n";
+    for (const fs::path& journey : failed) std::cout << "  " << journey.string() << "\n";
+  } else {
+    std::cout << "All " << journeys.size() << " journeys passed.\n";
+  }
   return passed;
 }
+
+/// Each journey's game takes a core or more.
+constexpr int MostGalleryJobs = 64;
 
 /// More than a long run under the sanitizers plays in an hour.
 constexpr int MostMonkeyTouches = 100000;
@@ -127,6 +211,10 @@ int Main(int argumentCount, char** arguments) {
                   "Draw every frame as a window would, and check that each shot shows the screen drawn anew");
   auto* gallery = tool.add_subcommand("gallery", "Picture every scene and popup that the journeys reach");
   gallery->add_option("folder", options.GalleryFolder)->required();
+  int jobs = 1;
+  gallery->add_option("--jobs", jobs, "How many journeys play at once, each in a process of its own")
+      ->check(Within(1, MostGalleryJobs))
+      ->capture_default_str();
   for (auto* command : {drive, monkey, gallery}) {
     command->add_option_function<std::pair<int, int>>(
         "--screen", [&](const auto& size) { options.ScreenSize = Engine::Vector2Int{size.first, size.second}; },
@@ -149,7 +237,7 @@ int Main(int argumentCount, char** arguments) {
     if (*roomBench) return Tools::BenchRooms(rooms, seconds, benchContent) ? EXIT_SUCCESS : EXIT_FAILURE;
     const bool passed = *drive    ? RunScript(ReadScript(file), options)
                         : *monkey ? RunMonkey(file, event, touches, failingPercent, damagedPercent, options)
-                                  : MakeGallery(options);
+                                  : MakeGallery(options, jobs);
     if (passed) std::cout << "passed\n";
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& failure) {
