@@ -198,7 +198,7 @@ class Monkey {
       const ScreenView view;
       const auto control = view.Controls().FirstOrDefault([&](const auto& each) { return isIt(view, *each); });
       if (!control) return false;
-      _driver.Tap(view.PointOf(*control));
+      _driver.Tap(view.TouchPointOf(*control).value_or(view.PointOf(*control)));
       _driver.RunFor(0.5);
       return true;
     };
@@ -262,7 +262,8 @@ class Monkey {
     const ScreenView view;
     Note(Format("{0} {1} {2}", holds ? "hold" : "tap", control->Name(),
                 Replace(Utf16Substring(view.TextOf(*control), 0, 20), "\n", "")));
-    return {view.PointOf(*control), holds};
+    // Chosen a frame before, it may have moved out of reach since.
+    return {view.TouchPointOf(*control).value_or(view.PointOf(*control)), holds};
   }
 
   void TapTwoAtOnce() {

@@ -178,12 +178,25 @@ Objects ScreenView::Controls() const {
   Objects controls;
   for (const VisibleGraphic& shown : _graphics) {
     const Ref<GameObject> object = shown.Graphic->GetGameObject();
-    if (!object->GetComponent<IPressHandler>() || EventSystem::PressTargetAt(shown.ScreenRect.Center()) != object)
-      continue;
+    if (!object->GetComponent<IPressHandler>() || !TouchPointOf(*object)) continue;
     const auto selectable = object->GetComponent<Selectable>();
     if (!selectable || selectable->IsInteractable()) controls.Add(object);
   }
   return controls;
+}
+
+std::optional<Vector2> ScreenView::TouchPointOf(const GameObject& control) const {
+  const int index = _graphics.FindIndex([&](const auto& each) { return each.Graphic->GetGameObject() == &control; });
+  if (index < 0) return std::nullopt;
+  const Rect& rect = _graphics[index].ScreenRect;
+  // The middle, then the middles of its quarters' sides and the quarters' own, short of rounded corners.
+  static const Array<Vector2> shares = {{0.5f, 0.5f},   {0.25f, 0.5f},  {0.75f, 0.5f},  {0.5f, 0.25f}, {0.5f, 0.75f},
+                                        {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+  for (const Vector2 share : shares) {
+    const Vector2 point{rect.x + rect.width * share.x, rect.y + rect.height * share.y};
+    if (EventSystem::PressTargetAt(point) == &control) return point;
+  }
+  return std::nullopt;
 }
 
 Array<std::string> ScreenView::Flaws() const {

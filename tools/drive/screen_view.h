@@ -45,6 +45,9 @@ class ScreenView {
   std::string TextOf(const GameObject& object) const;
   /// The objects that take presses and can be reached.
   Array<Ref<GameObject>> Controls() const;
+  /// Where a touch reaches the control: the middle of its picture, or where a badge or another control lies there, the
+  /// point nearest the middle of a few across it that the touch reaches. None when it cannot be reached.
+  std::optional<Vector2> TouchPointOf(const GameObject& control) const;
 
   /// Missing glyphs, text that sticks out and pictures that never came.
   Array<std::string> Flaws() const;
