@@ -44,12 +44,15 @@ const Vector2 MapClubPositions[] = {{0, 0},     {1762, 2104}, {1768, 1110}, {321
                                     {568, 744}, {2498, 1172}, {1144, 898}};
 
 /// Canvas pixels to a map unit at a zoom of 1: the map is drawn at this scale, so that two clubs and their pins fit
-/// the view at a zoom at which the pins read.
-constexpr float MapUnitScale = 0.6f;
+/// the view, with room around them, at a zoom at which the pins read.
+constexpr float MapUnitScale = 0.5f;
+/// Where map unit (0, 0) lies on the map's 2304 x 1440 canvas pixels: the clubs' places then stand in its middle,
+/// leaving room for a whole pin beside the leftmost and the rightmost, which the view could not be moved to show.
+constexpr Vector2 MapOrigin{200, 0};
 
 Vector2 PositionOf(int clubId) {
   const bool known = 0 <= clubId && clubId < static_cast<int>(std::size(MapClubPositions));
-  return known ? MapClubPositions[clubId] * MapUnitScale : Vector2{};
+  return known ? MapOrigin + MapClubPositions[clubId] * MapUnitScale : Vector2{};
 }
 
 }  // namespace

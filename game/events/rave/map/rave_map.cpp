@@ -13,6 +13,8 @@ namespace {
 
 /// The closest that centring on the pins comes.
 constexpr float MostCentringZoom = 1.5f;
+/// The room that centring leaves between the pins and each edge of the view, in the view's units.
+constexpr float CentringRoom = 32;
 
 }  // namespace
 
@@ -45,6 +47,8 @@ Task<> RaveMap::CreatePinAsync(RaveMapClubData data) {
     _mapZoomDetector->CancelZoomTo();
     _onPush.OnNext(data);
   });
+  // Named by its turn, so that the open club's pin and the next one's are told apart when the map is looked at.
+  pin->GetGameObject()->SetName(data.TurnDisplayType == 0 ? "NowClubPin" : "NextClubPin");
   pin->GetGameObject()->SetActive(true);
   pin->GetGameObject()->GetRectTransform()->SetAnchoredPosition(data.Position);
   co_await pin->ShowAsync(data);
@@ -54,7 +58,7 @@ void RaveMap::MoveAndZoomAllClubCenter(Vector2 minPosition, Vector2 maxPosition,
                                        float delaySeconds) {
   ResetZoom();
   const Vector2 pin = _mapObjectBase->GetGameObject()->GetRectTransform()->Size();
-  const Vector2 screen = _mapScrollView->Viewport()->Size();
+  const Vector2 screen = _mapScrollView->Viewport()->Size() - Vector2{CentringRoom, CentringRoom} * 2;
   const float zoom = std::min({screen.x / (maxPosition.x - minPosition.x + pin.x),
                                screen.y / (maxPosition.y - minPosition.y + pin.y), MostCentringZoom});
   ZoomTo(zoom, durationSeconds, delaySeconds);
