@@ -6,10 +6,13 @@
 
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/hit_test.h"
+#include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "game/app/player.h"
@@ -271,18 +274,79 @@ const StepDefinition expectNoticeClear("expect-notice-clear [words] [count=N] [t
                                        "at all) until they have gone",
                                        &ExpectNoticeClear);
 
-/// Fails when, in any of the three shapes, the two lie over each other, such as a button and a panel beside it; with
-/// `gap=UNITS`, when they lie closer than that many units of the first one's canvas.
-/// Where the target lies on the screen, grown by `margin` units of its canvas, in pixels of the current shape; a hair
-/// less, so that a gap of just that much passes. None when it is not on the screen.
-std::optional<Rect> ScreenRectOfTarget(const Target& target, float margin = 0) {
+/// Where a sprite in the world shows its picture, through the camera that draws its layer to the screen: the box of
+/// the texels that are not clear, in pixels of the current shape. None when no camera shows it, or it shows nothing.
+std::optional<Rect> ScreenRectOfSprite(SpriteRenderer& renderer) {
+  const auto& sprite = renderer.GetSprite();
+  const GameObject& object = *renderer.GetGameObject();
+  // An object without a layer of its own is on its parent's.
+  const GameObject* layered = &object;
+  while (layered->Layer() == 0 && layered->ParentOrNull()) layered = layered->ParentOrNull();
+  const auto camera = Engine::Scene::FindComponents<Camera>().FirstOrDefault([&](const auto& seen) {
+    return seen->IsActiveAndEnabled() && !seen->TargetTexture() && seen->Sees(layered->Layer());
+  });
+  if (!sprite || !sprite->Texture || !camera) return std::nullopt;
+  // The sprite's area counts its rows from the bottom of the texture, as the mesh does.
+  const Bitmap& pixels = sprite->Texture->ReadPixels();
+  const Rect area = sprite->Area;
+  std::optional<Rect> drawn;
+  if (pixels.BytesPerPixel() == 4) {
+    const int left = std::max(0, static_cast<int>(area.XMin()));
+    const int right = std::min(pixels.Width(), static_cast<int>(std::ceil(area.XMax())));
+    const int bottom = std::max(0, static_cast<int>(area.YMin()));
+    const int top = std::min(pixels.Height(), static_cast<int>(std::ceil(area.YMax())));
+    for (int v = bottom; v < top; ++v) {
+      const uint8_t* row = pixels.Row(pixels.Height() - 1 - v);
+      for (int u = left; u < right; ++u) {
+        if (row[u * 4 + 3] < 32) continue;
+        const Rect texel{(u - area.XMin()) / area.width, (v - area.YMin()) / area.height, 1 / area.width,
+                         1 / area.height};
+        drawn = drawn ? drawn->Union(texel) : texel;
+      }
+    }
+  } else {
+    drawn = Rect{0, 0, 1, 1};
+  }
+  if (!drawn) return std::nullopt;
+  Matrix4 toWorld = object.GetTransform()->LocalToWorld();
+  for (int axis = 0; axis < 3; ++axis) toWorld.columns[axis] *= renderer.UnitsPerPixel();
+  const Vector2 size = renderer.PixelSize();
+  const Vector2 corner = -size * sprite->Pivot;
+  std::optional<Rect> onScreen;
+  for (const Vector2 share : {drawn->Min(), drawn->Max(), Vector2{drawn->XMin(), drawn->YMax()},
+                              Vector2{drawn->XMax(), drawn->YMin()}}) {
+    const Vector2 local = corner + share * size;
+    const Vector2 point = camera->WorldToScreenPoint(toWorld.MultiplyPoint({local.x, local.y, 0})).XY();
+    const Rect dot{point.x, point.y, 0, 0};
+    onScreen = onScreen ? onScreen->Union(dot) : dot;
+  }
+  return onScreen;
+}
+
+/// Where each thing that the target names lies on the screen, grown by `margin` units of its canvas, in pixels of the
+/// current shape; a hair less, so that a gap of just that much passes. A sprite in the world, such as a figure on the
+/// stage, counts where its picture is not clear.
+Array<Rect> ScreenRectsOfTarget(const Target& target, float margin = 0) {
   const ScreenView view;
-  const auto found = view.Find(target);
-  if (found.IsEmpty() || !found.First()->RectTransformOrNull()) return std::nullopt;
-  const RectTransform& rect = *found.First()->GetRectTransform();
-  const auto canvas = Canvas::RootAbove(rect);
-  const float pixels = margin > 0 ? margin * (canvas ? canvas->ScaleFactor() : 1) - 0.5f : 0;
-  return ScreenRectOf(rect).Expanded(std::max(pixels, 0.0f));
+  Array<Rect> rects;
+  for (const auto& found : view.Find(target)) {
+    if (!found->RectTransformOrNull()) {
+      const auto sprite = found->GetComponent<SpriteRenderer>();
+      if (const auto drawn = sprite ? ScreenRectOfSprite(*sprite) : std::nullopt) rects.Add(*drawn);
+      continue;
+    }
+    const RectTransform& rect = *found->GetRectTransform();
+    const auto canvas = Canvas::RootAbove(rect);
+    const float pixels = margin > 0 ? margin * (canvas ? canvas->ScaleFactor() : 1) - 0.5f : 0;
+    rects.Add(ScreenRectOf(rect).Expanded(std::max(pixels, 0.0f)));
+  }
+  return rects;
+}
+
+/// The first of them; none when it is not on the screen.
+std::optional<Rect> ScreenRectOfTarget(const Target& target, float margin = 0) {
+  const auto rects = ScreenRectsOfTarget(target, margin);
+  return rects.IsEmpty() ? std::nullopt : std::optional(rects.First());
 }
 
 /// Fails unless both targets are on the screen.
@@ -293,25 +357,36 @@ std::string BothShown(const Target& first, const Target& second) {
   return "";
 }
 
+/// Fails when, in any of the three shapes, the two lie over each other, such as a button and a panel beside it; with
+/// `gap=UNITS`, when they lie closer than that many units of the first one's canvas. With `every`, each thing that the
+/// second names counts, not only the first, and each that the first names too.
 void ExpectApart(Driver& driver, const Step& step) {
   const Target first = Target::Of(step, 0);
   const Target second = Target::Of(step, 1);
+  const bool isEvery = step.Count() > 2 && step.Text(2) == "every";
+  if (step.Count() > 2 && !isEvery) throw StepFailure("expect-apart takes two targets and then only every");
   const float gap = static_cast<float>(step.NumberOption("gap", 0));
-  const auto rectOf = ScreenRectOfTarget;
   LookInEveryShape(
       driver, step, [&] { return BothShown(first, second); }, 1,
       [&]() -> Array<std::string> {
-        const auto one = rectOf(first, gap);
-        const auto other = rectOf(second, 0);
-        if (one && other && one->Overlaps(*other)) return {second.Describe()};
-        return {};
+        const auto ones = ScreenRectsOfTarget(first, gap);
+        const auto others = ScreenRectsOfTarget(second, 0);
+        Array<std::string> over;
+        for (int i = 0; i < (isEvery ? others.Count() : std::min(others.Count(), 1)); ++i) {
+          const int firstOnes = isEvery ? ones.Count() : std::min(ones.Count(), 1);
+          if (!ones.Take(firstOnes).Any([&](const Rect& one) { return one.Overlaps(others[i]); })) continue;
+          over.Add(isEvery ? second.Describe() + Format(" (the {0}. in reading order)", i + 1) : second.Describe());
+        }
+        return over;
       },
       gap > 0 ? first.Describe() + Format(" with {0} around it", gap) : first.Describe());
 }
 
-const StepDefinition expectApart("expect-apart TARGET TARGET [gap=UNITS] [timeout=SECONDS]",
+const StepDefinition expectApart("expect-apart TARGET TARGET [every] [gap=UNITS] [timeout=SECONDS]",
                                  "the two show and neither lies over the other at 1280x720, 1024x768 and 2380x1080 "
-                                 "(with gap: nor nearer than that many units)",
+                                 "(with gap: nor nearer than that many units; with every: nothing that either names "
+                                 "over anything that the other names); a sprite on the stage counts where its picture "
+                                 "is not clear",
                                  &ExpectApart);
 
 /// The luminance of an sRGB colour, as contrast between colours is measured.

@@ -1,4 +1,6 @@
 #include "engine/animation/animation.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
 #include "game/app/display/ring_buffer.h"
@@ -118,6 +120,37 @@ TEST_F(StageTest, AnItemAtRestHidesItsStageShowAndItsBeatLeavesTheShowsToTheirOw
   EXPECT_EQ(Played(*chooser, 2.5f).Count(), 3) << "it chooses afresh and goes on";
   object->DestroyObject();
   RunFrames(2);
+}
+
+TEST_F(StageTest, TheStageCameraKeepsTheStagesWidthInViewWhenTheScreenChangesShapeAndKeepsItsOwnMoves) {
+  const auto camera = Make<Camera>("<StageCamera/>");
+  RunFrames(1);
+  // The figures at the stage's sides, a little inside its 16:9 width at the depth of its front.
+  const auto sides = [&] {
+    const float left = camera->WorldToScreenPoint({-8.5f, 0, 0}).x;
+    const float right = camera->WorldToScreenPoint({8.5f, 0, 0}).x;
+    return std::pair{left, Screen::Size().x - right};
+  };
+  const auto [left, right] = sides();
+  EXPECT_GT(left, 0);
+  EXPECT_GT(right, 0);
+  for (const Vector2Int shape : {Vector2Int{1024, 768}, Vector2Int{2380, 1080}, Vector2Int{1280, 720}}) {
+    Screen::SetNativeSize(shape);
+    RunFrames(1);
+    const auto [leftAfter, rightAfter] = sides();
+    EXPECT_GT(leftAfter, 0) << shape.x << "x" << shape.y;
+    EXPECT_GT(rightAfter, 0) << shape.x << "x" << shape.y;
+  }
+  EXPECT_NEAR(sides().first, left, 0.01f) << "the same shape, the same view";
+
+  // A move of its own, such as the finish's, stays through a change of shape.
+  camera->GetTransform()->SetLocalPosition({0, 2.6f, -6.2f});
+  Screen::SetNativeSize({1024, 768});
+  RunFrames(1);
+  Screen::SetNativeSize({1280, 720});
+  RunFrames(1);
+  EXPECT_NEAR(camera->GetTransform()->LocalPosition().y, 2.6f, 1e-4);
+  EXPECT_NEAR(camera->GetTransform()->LocalPosition().z, -6.2f, 1e-4);
 }
 
 TEST_F(StageTest, AFigureDancesAfterHerTwirlUnlessAMissCutsItShort) {
