@@ -30,6 +30,7 @@
 #include "game/story/adv_commands_zvn.h"
 #include "game/story/adv_live_info.h"
 #include "game/story/adv_starter_zvn.h"
+#include "game/story/chapter_select/chapter_select_presenter.h"
 #include "game/story/live/story_live_mode.h"
 #include "game/story/read_episode_confirm_popup.h"
 #include "game/ui/in_scene_loading.h"
@@ -334,8 +335,13 @@ Task<> AdvPlayer::ResumeAfterLiveAsync(Ref<ADVLiveInfo> info) {
   // The player's own record of the episode stays as it was.
   episodes[0] = New<Episode>(*episodes[0]);
   episodes[0]->GoToAfterCommandType = std::type_index(typeid(ADVCommandMoveToLive));
-  co_await Routes::Home.BackToAsync();
+  // The story goes on over the chapters that it was chosen from, and the live's song and unit screens are left behind.
+  // An episode opened from elsewhere, by a link, goes on over the first unit's chapters.
+  co_await SceneManager::BackToAsync<ChapterSelectPresenter>(
+      [](Ref<ChapterSelectPresenter> scene) { scene->InitializeUnitEpisodes(1, 1); });
   co_await PlayImmediatelyAsync(episodes, info->IsWithoutVoice, false, nullptr, _rewards);
+  // The chapters show what has been read now, unless the story has handed over to another live.
+  if (Routes::ChapterSelect.IsCurrent()) co_await SceneManager::ReloadActiveSceneAsync();
 }
 
 void AdvPlayer::TogglePause(bool isPause) {
