@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/rich_text.h"
+#include "game/app/android_back_key.h"
 #include "game/app/api_client.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/club.h"
@@ -83,6 +84,13 @@ Task<> ClubPresenter::InitializeAsync(Ref<Context> context) {
   _backButtonModule->SetActive(!isMine);
   _titleHeaderModule->SetActive(!isMine);
   if (isMine) {
+    // The hidden back button takes no key: the back key asks the same, as it does on home, unless the list of sets
+    // that the panel opens again over the club is open.
+    AndroidBackKey::RegisterCallback(this, [this] {
+      SoundPlayer::Play(OutgameSE::PrevButton);
+      AskReturnToTitleAsync().Forget();
+      return true;
+    });
     _myClubView->Initialize(background, data, context);
     AddSE(_backButtonModule->OnClickInScene(), OutgameSE::PrevButton).Subscribe(this, [this] {
       return AskReturnToTitleAsync();
