@@ -237,7 +237,7 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   glEnable(GL_SCISSOR_TEST);
   Prepare(batch, batcher.ViewProjection(), size);
   const auto draw = [&](RectInt part, uint32_t firstIndex, uint32_t indexCount) {
-    const RectInt scissor = Limited(Scaled(part, scale), size);
+    const RectInt scissor = Limited(Scaled(part, scale), target);
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     _pixelsShaded += HiddenAreas::Area(HiddenAreas::Overlap(scissor, Scaled(batch.Reach, scale)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

@@ -130,6 +130,10 @@ class GraphicsDevice {
   void DrawOnly(Rect fractions) { _area = fractions; }
   void DrawEverywhere() { _area.reset(); }
   bool DrawsEverywhere() const { return !_area; }
+  /// Until `DrawAllOf`, every drawing, clearing and copying into that target keeps to these of its pixels as well, as
+  /// into a window that still holds the last frame beyond them.
+  void DrawOnlyWithin(const RenderTexture* target, RectInt pixels) { _within = {target, pixels}; }
+  void DrawAllOf() { _within.reset(); }
   Bitmap ReadBack(RenderTexture& source);
   /// Waits until everything asked for so far has been drawn.
   void Finish();
@@ -150,9 +154,9 @@ class GraphicsDevice {
 
  private:
   /// The scissor within the area that drawing keeps to.
-  RectInt Limited(RectInt scissor, Vector2Int targetSize) const;
+  RectInt Limited(RectInt scissor, const RenderTexture* target) const;
   /// Turns the scissor on to the area that drawing keeps to, or off when there is none.
-  void ScissorToArea(Vector2Int targetSize) const;
+  void ScissorToArea(const RenderTexture* target) const;
   /// The buffers that one list of batches is drawn from.
   struct Geometry {
     unsigned Layout = 0;
@@ -336,6 +340,7 @@ class GraphicsDevice {
   bool _keepsStillShading = false;
   bool _keepsGround = false;
   std::optional<Rect> _area;
+  std::optional<std::pair<const RenderTexture*, RectInt>> _within;
   bool _isSoftware = false;
   int _uploadCount = 0;
   std::thread::id _thread;

@@ -4,6 +4,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/render/graphics_device_units.h"
+#include "engine/render/hidden_areas.h"
 #include "engine/render/window.h"
 
 namespace Engine {
@@ -63,13 +64,15 @@ unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
 void GraphicsDevice::Clear(RenderTexture* target, Color color) {
   if (target) target->_isOpaque = false;
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
-  ScissorToArea(SizeOf(target));
+  ScissorToArea(target);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-RectInt GraphicsDevice::Limited(RectInt scissor, Vector2Int targetSize) const {
+RectInt GraphicsDevice::Limited(RectInt scissor, const RenderTexture* target) const {
+  if (_within && _within->first == target) scissor = HiddenAreas::Overlap(scissor, _within->second);
   if (!_area) return scissor;
+  const Vector2Int targetSize = SizeOf(target);
   const Vector2 size = ToVector2(targetSize);
   const int left = std::max(scissor.x, FloorToInt(_area->x * size.x));
   const int bottom = std::max(scissor.y, FloorToInt(_area->y * size.y));
@@ -78,9 +81,10 @@ RectInt GraphicsDevice::Limited(RectInt scissor, Vector2Int targetSize) const {
   return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
-void GraphicsDevice::ScissorToArea(Vector2Int targetSize) const {
-  if (!_area) return glDisable(GL_SCISSOR_TEST);
-  const RectInt area = Limited({0, 0, targetSize.x, targetSize.y}, targetSize);
+void GraphicsDevice::ScissorToArea(const RenderTexture* target) const {
+  if (!_area && !(_within && _within->first == target)) return glDisable(GL_SCISSOR_TEST);
+  const Vector2Int targetSize = SizeOf(target);
+  const RectInt area = Limited({0, 0, targetSize.x, targetSize.y}, target);
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.x, area.y, area.width, area.height);
 }
@@ -93,7 +97,7 @@ void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
   const Vector2Int toSize = SizeOf(target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  ScissorToArea(toSize);
+  ScissorToArea(target);
   // Filtering at the same size reads each pixel's own texel, and would take a software rasteriser's shader instead of a
   // plain copy.
   glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,

@@ -651,9 +651,18 @@ class LeftClear {
 
 LeftClear leftClear;
 
-/// Returns false, having drawn nothing into the screen, when `mayLeaveAsShown` and every cell of the screen comes out
-/// as in the last frame, which the screen still shows. Else clears the screen to `undrawn` first, if given.
-bool DrawScene(RenderTexture* screen, bool mayLeaveAsShown = false, std::optional<Color> undrawn = std::nullopt) {
+/// How a screen whose frames are shown, a window's surface or its stand-in, still holds the last frame drawn into it.
+struct ShownScreen {
+  /// The display still shows it, so that a frame that comes out the same need not be drawn.
+  bool IsShown = false;
+  /// The screen holds it, so that the next is drawn only around what changes.
+  bool IsHeld = false;
+};
+
+/// Returns false, having drawn nothing into the screen, when the screen is `shown` and every cell of it comes out as
+/// in the last frame. Else clears the screen to `undrawn` first, if given.
+bool DrawScene(RenderTexture* screen, std::optional<ShownScreen> shown = std::nullopt,
+               std::optional<Color> undrawn = std::nullopt) {
   GraphicsDevice& device = GraphicsDevice::Get();
   device.BeginFrame(static_cast<float>(std::fmod(Time::UnscaledNow(), ShaderTimePeriod)));
   device.KeepSpares(Screen::Resolution(), heldScreenTextures);
@@ -683,14 +692,20 @@ bool DrawScene(RenderTexture* screen, bool mayLeaveAsShown = false, std::optiona
   const std::optional<UnchangedCells::Shade> shade = FindShade(layers);
   // A backdrop is kept only while a shade over all the screen stays: with none, it is lent again.
   if (!shade && device.ReusesUnchangedCells()) keptBackdrop = {};
-  unchangedCells.Plan(layers, Screen::Resolution(), shade);
-  const Vector2Int size = Screen::Resolution();
-  if (mayLeaveAsShown && unchangedCells.ReusedPixels() == size.x * size.y) return false;
+  unchangedCells.Plan(layers, Screen::Resolution(), shade,
+                      shown ? std::optional(UnchangedCells::Shown{screen, shown->IsShown, shown->IsHeld})
+                            : std::nullopt);
+  if (unchangedCells.LeavesAsShown()) {
+    unchangedCells.Finish(screen);
+    return false;
+  }
+  if (const std::optional<RectInt> within = unchangedCells.Within()) device.DrawOnlyWithin(screen, *within);
   if (undrawn) device.Clear(screen, *undrawn);
   isBackdropReused = false;
   // Cells copied from the last frame leave little of the underlay to be seen.
   DrawStack(layers, screen, false, unchangedCells.Backdrop(), unchangedCells.ReusedPixels() == 0);
   unchangedCells.Finish(screen);
+  device.DrawAllOf();
   return true;
 }
 
@@ -698,6 +713,8 @@ bool DrawScene(RenderTexture* screen, bool mayLeaveAsShown = false, std::optiona
 Ref<RenderTexture> standIn;
 bool standInShowsLastFrame = false;
 bool drawsEveryFrame = false;
+/// Whether a shader has been warmed up on the window's surface since a frame was last drawn over all of it.
+bool isSurfaceSpecked = false;
 /// What a window's surface holds before a frame is drawn into it is undefined: a frame that leaves a pixel undrawn
 /// shows in this colour what a window would show as left over from some earlier frame.
 constexpr Color Undrawn{1, 0, 1, 1};
@@ -723,7 +740,8 @@ void Rendering::DrawFrame() {
   // As in a window, a frame that comes out as the last leaves it showing; and so the warming of shaders, which a
   // window hides under the frame that it draws, goes elsewhere.
   WarmUpNextShader(TemporaryTexture(size.x, size.y).Get());
-  if (DrawScene(standIn.Get(), standInShowsLastFrame, Undrawn)) standInShowsLastFrame = true;
+  if (DrawScene(standIn.Get(), ShownScreen{standInShowsLastFrame, standInShowsLastFrame}, Undrawn))
+    standInShowsLastFrame = true;
 }
 
 void Rendering::DrawEveryFrame(bool draws) {
@@ -759,15 +777,22 @@ void Rendering::DrawToWindow() {
   const bool mayLeaveAsShown = window.ShowsLastFrame();
   bool isDrawn = false;
   if (Screen::Resolution() == window.SurfaceSize()) {
+    // A shader is warmed up on a speck of the surface, which the surface holds until a frame is drawn over all of it.
+    isSurfaceSpecked |= !AreShadersWarm();
+    const bool holdsLast = window.HoldsLastFrame() && !isSurfaceSpecked;
     WarmUpNextShader(nullptr);
-    isDrawn = DrawScene(nullptr, mayLeaveAsShown);
+    isDrawn = DrawScene(nullptr, ShownScreen{mayLeaveAsShown, holdsLast});
+    if (isDrawn && !holdsLast) isSurfaceSpecked = false;
+    if (isDrawn) window.Present(unchangedCells.Within());
   } else {
     const Ref<RenderTexture> screen = TemporaryTexture(Screen::Width(), Screen::Height());
     WarmUpNextShader(screen.Get());
-    isDrawn = DrawScene(screen.Get(), mayLeaveAsShown);
-    if (isDrawn) GraphicsDevice::Get().Copy(screen.Get(), nullptr);
+    isDrawn = DrawScene(screen.Get(), ShownScreen{mayLeaveAsShown, false});
+    if (!isDrawn) return;
+    GraphicsDevice::Get().Copy(screen.Get(), nullptr);
+    isSurfaceSpecked = false;
+    window.Present();
   }
-  if (isDrawn) window.Present();
 }
 
 bool Rendering::IsSoftware() { return !Application::HasWindow() || GraphicsDevice::Get().IsSoftware(); }

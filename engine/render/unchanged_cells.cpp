@@ -204,6 +204,7 @@ void UnchangedCells::Ready(Vector2Int size) {
     _turnedCells = {};
   }
   if (_pixels && _pixels->Size() == ToVector2(size)) return;
+  _shown.clear();
   // The looks of the cells go with the pixels that show them: a screen that takes another shape and comes back, with
   // no frame planned between, finds new pixels that show none of them.
   Cells cells{_size, std::move(_kept), std::move(_last)};
@@ -236,11 +237,22 @@ uint64_t UnchangedCells::BackdropLook(Vector2Int backdropSize, const Material& s
   return look;
 }
 
-void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade) {
+void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade,
+                          const std::optional<Shown>& target) {
   _reused.clear();
+  _copied.clear();
   _drawn.clear();
   _shade.reset();
   _backdrop.reset();
+  _within.reset();
+  _leavesAsShown = false;
+  // What the target shows is known again only once a frame has planned all of its cells.
+  std::vector<uint64_t> shown;
+  if (target) {
+    shown = std::exchange(_shown, {});
+    if (target->Target != _shownTarget) shown.clear();
+    _shownTarget = target->Target;
+  }
   // What the kept pixels show stays as their looks say, through frames that keep none.
   if (!GraphicsDevice::Get().ReusesUnchangedCells()) return;
   Ready(size);
@@ -250,23 +262,66 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
     _columns = (size.x + Side - 1) / Side;
     _kept.assign(static_cast<size_t>(_columns) * ((size.y + Side - 1) / Side), Unkeepable);
     _last = _kept;
+    shown.clear();
   }
   if (shade) ReadBelow(layers, *shade);
 
   // A cell is kept once it has looked the same for two frames, so that what moves costs no copying.
   const std::vector<uint64_t> looks = Looks(layers);
+  _leavesAsShown = target && target->IsShown && shown == looks && std::ranges::find(looks, Unkeepable) == looks.end();
+  // A frame left as shown keeps from the target only what it still holds.
+  const bool keepsNone = _leavesAsShown && !target->HoldsLast;
   std::vector<bool> isReused(looks.size());
   std::vector<bool> isKept(looks.size());
   for (size_t cell = 0; cell < looks.size(); ++cell) {
     isReused[cell] = looks[cell] != Unkeepable && looks[cell] == _kept[cell];
-    isKept[cell] = looks[cell] != Unkeepable && !isReused[cell] && looks[cell] == _last[cell];
+    isKept[cell] = looks[cell] != Unkeepable && !isReused[cell] && looks[cell] == _last[cell] && !keepsNone;
     if (isKept[cell]) _kept[cell] = looks[cell];
     _last[cell] = looks[cell];
   }
-  _reused = Areas(isReused);
+  if (target) _shown = looks;
+  if (_leavesAsShown) {
+    _reused = {{0, 0, size.x, size.y}};
+    _drawn = Areas(isKept);
+    return;
+  }
+  // Beyond the box around the cells that the target shows otherwise, it is left as it is: neither drawn nor copied.
+  std::vector<bool> isLeft(looks.size());
+  if (target && target->HoldsLast && shown.size() == looks.size()) {
+    const int rows = static_cast<int>(looks.size()) / _columns;
+    int left = _columns;
+    int right = -1;
+    int bottom = rows;
+    int top = -1;
+    for (size_t cell = 0; cell < looks.size(); ++cell) {
+      if (looks[cell] != Unkeepable && looks[cell] == shown[cell]) continue;
+      const int column = static_cast<int>(cell) % _columns;
+      const int row = static_cast<int>(cell) / _columns;
+      left = std::min(left, column);
+      right = std::max(right, column);
+      bottom = std::min(bottom, row);
+      top = std::max(top, row);
+    }
+    const RectInt low = right < 0 ? RectInt{} : CellArea(left, bottom);
+    const RectInt high = right < 0 ? RectInt{} : CellArea(right, top);
+    _within = RectInt{low.x, low.y, high.x + high.width - low.x, high.y + high.height - low.y};
+    for (size_t cell = 0; cell < looks.size(); ++cell) {
+      const int column = static_cast<int>(cell) % _columns;
+      const int row = static_cast<int>(cell) / _columns;
+      isLeft[cell] = right < 0 || column < left || column > right || row < bottom || row > top;
+    }
+  }
+  std::vector<bool> isCopied(looks.size());
+  std::vector<bool> isAnew(looks.size());
+  for (size_t cell = 0; cell < looks.size(); ++cell) {
+    isCopied[cell] = isReused[cell] && !isLeft[cell];
+    isAnew[cell] = !isReused[cell] && !isLeft[cell];
+  }
+  _copied = Areas(isCopied);
   _drawn = Areas(isKept);
-  if (_reused.empty()) return;
-  std::vector<bool> isAnew = isReused;
+  if (std::ranges::find(isAnew, false) == isAnew.end()) return;
+  isAnew.flip();
+  _reused = Areas(isAnew);
   isAnew.flip();
   const std::vector<RectInt> anew = Areas(isAnew);
   // What lies below a shade is drawn whole into its backdrop, which reads it all. Batches of the layers' own beyond
@@ -324,7 +379,7 @@ int UnchangedCells::ReusedPixels() const {
 
 void UnchangedCells::Finish(RenderTexture* target) {
   GraphicsDevice& device = GraphicsDevice::Get();
-  for (const RectInt area : _reused) device.CopyArea(_pixels.Get(), target, area);
+  for (const RectInt area : _copied) device.CopyArea(_pixels.Get(), target, area);
   for (const RectInt area : _drawn) device.CopyArea(target, _pixels.Get(), area);
 }
 

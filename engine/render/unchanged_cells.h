@@ -38,10 +38,25 @@ class UnchangedCells {
   /// Makes the picture that keeps the cells of the screen's other shape, for a screen that offers to turn and keeps
   /// its targets of both shapes, so that its first turn makes nothing.
   void ReadyForTheTurn(Vector2Int turnedSize);
+  /// A target whose frames are shown, such as a window's surface: whether the display still shows the last frame drawn
+  /// into it, and whether the target still holds it.
+  struct Shown {
+    const RenderTexture* Target = nullptr;
+    bool IsShown = false;
+    bool HoldsLast = false;
+  };
+
   /// Finds the cells that come out as in the last frame and leaves them out of every batch. Over a shade, given, that
-  /// hides all below it, they are those that it and what lies over it draw as before.
-  void Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade = std::nullopt);
+  /// hides all below it, they are those that it and what lies over it draw as before. Into a target that holds the
+  /// last frame drawn into it, only the box around the cells that it shows otherwise is drawn or copied.
+  void Plan(std::span<BatchedPass> layers, Vector2Int size, const std::optional<Shade>& shade = std::nullopt,
+            const std::optional<Shown>& shown = std::nullopt);
   int ReusedPixels() const;
+  /// Whether every cell comes out as the display shows it, so that the frame need not be drawn. `Finish` still keeps
+  /// what it would have kept.
+  bool LeavesAsShown() const { return _leavesAsShown; }
+  /// The part of a target that holds the last frame that the frame planned draws or copies into; none for all of it.
+  std::optional<RectInt> Within() const { return _within; }
   /// The look of all that the shade given to `Plan` reads, when nothing of it depends on more than its batches.
   std::optional<uint64_t> Backdrop() const { return _backdrop; }
   /// Copies the unchanged cells from the last frame, and keeps those drawn anew for the next.
@@ -85,8 +100,15 @@ class UnchangedCells {
     std::vector<uint64_t> Last;
   };
   Cells _turnedCells;
+  /// The cells left out of the batches, and those of them copied from the last frame.
   std::vector<RectInt> _reused;
+  std::vector<RectInt> _copied;
   std::vector<RectInt> _drawn;
+  /// Each cell's look as the target that holds its frames shows it, or `Unkeepable`; empty when it is not known.
+  std::vector<uint64_t> _shown;
+  const RenderTexture* _shownTarget = nullptr;
+  bool _leavesAsShown = false;
+  std::optional<RectInt> _within;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/errors.h"
@@ -51,6 +52,31 @@ void QuietenDisplayLibrary() {
   if (const auto setHandler = reinterpret_cast<void (*)(Handler)>(dlsym(library, "wl_log_set_handler_client"))) {
     setHandler(&WriteDisplayLibraryMessage);
   }
+}
+
+/// The window system's copy of part of the surface to the display, when the software rasteriser draws it: the surface
+/// is left as it was, so that the next frame need draw only what changes.
+Window::PartCopy FindPartCopy() {
+  using GetString = const unsigned char* (*)(unsigned name);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned Renderer = 0x1F01;
+  const auto* renderer = getString ? reinterpret_cast<const char*>(getString(Renderer)) : nullptr;
+  if (!renderer || !std::strstr(renderer, "llvmpipe")) return {};
+  const auto display = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+  const auto drawable = reinterpret_cast<unsigned long (*)()>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  const auto context = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+  const auto queryContext =
+      reinterpret_cast<int (*)(void*, void*, int, int*)>(SDL_GL_GetProcAddress("glXQueryContext"));
+  const auto extensions =
+      reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  if (!display || !drawable || !context || !queryContext || !extensions || !display() || !context()) return {};
+  constexpr int ScreenOfContext = 0x800C;
+  int screen = 0;
+  if (queryContext(display(), context(), ScreenOfContext, &screen) != 0) return {};
+  const char* names = extensions(display(), screen);
+  if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return {};
+  using Copy = void (*)(void*, unsigned long, int, int, int, int);
+  return {display(), drawable(), reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"))};
 }
 
 }  // namespace
@@ -101,7 +127,8 @@ Window::Window(const std::string& title, bool visible) : _agreedSize(Screen::Nat
   if (!visible) return;
 
   SDL_SetWindowMinimumSize(_window, MinSide, MinSide);
-  _waitsForDisplay = SDL_GL_SetSwapInterval(1) == 0;
+  if (visible) _partCopy = FindPartCopy();
+  _waitsForDisplay = !_partCopy.Copy && SDL_GL_SetSwapInterval(1) == 0;
   if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0) {
     Screen::SetDpi(dpi);
   }
@@ -131,13 +158,20 @@ int Window::SyncedRefreshRate() const {
   return known ? mode.refresh_rate : 0;
 }
 
-void Window::Present() {
-  SDL_GL_SwapWindow(_window);
+void Window::Present(std::optional<RectInt> part) {
+  if (_partCopy.Copy) {
+    const RectInt shown = part && ShowsLastFrame() ? *part : RectInt{0, 0, SurfaceSize().x, SurfaceSize().y};
+    _partCopy.Copy(_partCopy.Display, _partCopy.Drawable, shown.x, shown.y, shown.width, shown.height);
+  } else {
+    SDL_GL_SwapWindow(_window);
+  }
   ++_framesPresented;
   _isExposed = false;
   _presentedSize = SurfaceSize();
 }
 
 bool Window::ShowsLastFrame() const { return _framesPresented > 0 && !_isExposed && _presentedSize == SurfaceSize(); }
+
+bool Window::HoldsLastFrame() const { return _partCopy.Copy && ShowsLastFrame(); }
 
 }  // namespace Engine

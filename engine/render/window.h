@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
 struct SDL_Window;
@@ -22,7 +24,9 @@ class Window {
   Vector2Int SurfaceSize() const;
   /// Refreshes a second of the display when Present waits for them, else 0.
   int SyncedRefreshRate() const;
-  void Present();
+  /// Hands the frame drawn to the display; only the part given, in the surface's pixels from the bottom left, where
+  /// the display still shows the last frame and the surface holds it beyond that part.
+  void Present(std::optional<RectInt> part = std::nullopt);
   /// How many frames have been handed to the display.
   int FramesPresented() const { return _framesPresented; }
   /// Whether the display still shows the last frame handed to it: nothing has exposed the window or changed its size
@@ -30,6 +34,16 @@ class Window {
   bool ShowsLastFrame() const;
   /// The window system has lost some of what the window showed, and needs a whole frame.
   void MarkExposed() { _isExposed = true; }
+  /// Whether the surface drawn into still holds the last frame, which a frame need not draw again where it comes out
+  /// the same, and the display shows it.
+  bool HoldsLastFrame() const;
+
+  /// A way to show part of the surface that keeps the surface as it was; none when frames are swapped.
+  struct PartCopy {
+    void* Display = nullptr;
+    unsigned long Drawable = 0;
+    void (*Copy)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
+  };
 
  private:
   Window(const std::string& title, bool visible);
@@ -41,6 +55,7 @@ class Window {
   int _framesPresented = 0;
   bool _isExposed = false;
   Vector2Int _presentedSize;
+  PartCopy _partCopy;
 };
 
 }  // namespace Engine

@@ -767,5 +767,46 @@ TEST_F(Drawing, APanelUnderSpotsThatChangeApartIsDrawnOnlyInTheCellsAroundThem) 
   device.SetReusesUnchangedCells(reuses);
 }
 
+
+TEST_F(Drawing, AShownScreenIsDrawnOnlyAroundWhatChangesAndShowsACellThatTurnsBackAfterAFrame) {
+  Screen::SetNativeSize({400, 400});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  // A panel with words over a ground, a spot that drifts in one corner and a mark that blinks in another, drawn into
+  // a stand-in for the window's surface that holds the last frame, as a window on the software rasteriser does.
+  ShowOnCanvas(
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='150' color='#203040' radius='12'>"
+      "<Text name='Words' size='140 40' fontSize='24' text='Velk 001'/></Image><Image name='Spot' size='12' x='80' "
+      "y='-80' "
+      "color='#FFFFFF80' radius='6'/><Image name='Mark' size='12' x='-80' y='80' color='lime'/>");
+  GraphicsDevice& device = GraphicsDevice::Get();
+  Rendering::DrawEveryFrame(true);
+  const auto expectShownAsAnew = [] {
+    Bitmap shown = Rendering::Shown();
+    EXPECT_EQ(Differing(shown, Rendering::CaptureAnew(), 0), 0);
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    Find<Image>("Spot")->GetRectTransform()->SetAnchoredPosition({80 - 0.7f * frame, -80});
+    RunFrames();
+    Rendering::DrawFrame();
+    // Only the cells around the spot are drawn or copied: none of the rest is copied from the last frame.
+    if (frame >= 4) {
+      EXPECT_LT(device.PixelsCopied(), 400 * 400 / 8);
+      EXPECT_LT(device.PixelsShaded(), 400 * 400 / 4);
+    }
+    expectShownAsAnew();
+  }
+  // With all else still, and nothing that is drawn anew in every frame, the mark changes for one frame and turns back
+  // to the look that was kept.
+  GameObject::Find("Words")->SetActive(false);
+  for (const char* color : {"lime", "lime", "lime", "lime", "red", "lime", "lime"}) {
+    SCOPED_TRACE(color);
+    Find<Image>("Mark")->SetColor(ParseHtmlColor(color).value());
+    RunFrames();
+    Rendering::DrawFrame();
+    expectShownAsAnew();
+  }
+  Rendering::DrawEveryFrame(false);
+}
 }  // namespace
 }  // namespace Engine
