@@ -291,6 +291,18 @@ void TryEndLive(Call& call, Room& room, bool isDeadlinePast) {
   const auto players = room.Players();
   const bool isEveryPlayerIn = players.All([](const auto& member) { return member->Result != nullptr; });
   if (!isDeadlinePast && !isEveryPlayerIn) return;
+  if (!isEveryPlayerIn) {
+    // A player still in the live when its time is up is out of it, and its stream ends, so that its game plays on
+    // alone and says so, where its next sample and its result would be refused by a room that had ended. The last one
+    // to leave ends the live for the others, or closes the room.
+    for (const auto& member : players) {
+      if (member->Result) continue;
+      const Ref<HubPeer> peer = member->Peer;
+      Leave(call, room, member);
+      if (peer) peer->Disconnect();
+    }
+    return;
+  }
   // Computers finish with the players, and the room waits for none of them.
   for (const auto& member : room.Present()) {
     if (!member->IsComputer() || member->Result) continue;
