@@ -48,6 +48,10 @@ Shell& GetShell() {
 /// freed; left to itself the allocator raises that size as big blocks are freed, and then keeps what a screen left
 /// behind among the process's memory.
 [[maybe_unused]] const bool bigBlocksGoBack = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+/// Fixing that size also fixes at 128 KB the free memory at the heap's top that goes back to the system, and a frame's
+/// drawing frees more than that and takes it again in the next: the heap shrank and grew every frame, and each page
+/// taken again faulted in anew. Up to 32 MB of it now stays; pictures still go back as above.
+[[maybe_unused]] const bool heapTopStays = mallopt(M_TRIM_THRESHOLD, 32 << 20) != 0;
 #endif
 
 const FrameLoop::System presentSystem(Phase::Render, [] {
