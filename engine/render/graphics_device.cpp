@@ -42,6 +42,58 @@ RectInt Scaled(RectInt area, Vector2 scale) {
 
 Vector4 UnitNumber(int unit) { return {static_cast<float>(unit)}; }
 
+/// The box of pixels that each triangle of the batch last asked for may touch, in the batcher's target. The software
+/// rasteriser transforms and sets up every triangle that a draw call names on the thread that makes the call, and once
+/// more for each part of a batch, so a part names only the run of triangles that reach into it.
+std::vector<Rect> triangleReach;
+
+void FindTriangleReach(const Batcher& batcher, const Batch& batch) {
+  constexpr float Far = 1e6f;
+  triangleReach.clear();
+  const Matrix4& toClipSpace = batcher.ViewProjection();
+  const Vector2 half = batcher.TargetSize() / 2;
+  const std::vector<BatchVertex>& vertices = batcher.Vertices();
+  const std::vector<uint32_t>& indices = batcher.Indices();
+  for (uint32_t at = batch.FirstIndex; at + 3 <= batch.FirstIndex + batch.IndexCount; at += 3) {
+    Vector2 min{Far, Far};
+    Vector2 max{-Far, -Far};
+    for (uint32_t corner = at; corner < at + 3; ++corner) {
+      const Vector3 point = vertices[indices[corner]].Vertex.Position;
+      const Vector4 clip = toClipSpace.columns[0] * point.x + toClipSpace.columns[1] * point.y +
+                           toClipSpace.columns[2] * point.z + toClipSpace.columns[3];
+      if (!(clip.w > 0)) {
+        min = {-Far, -Far};
+        max = {Far, Far};
+        break;
+      }
+      const Vector2 pixel = (Vector2{clip.x, clip.y} / clip.w + Vector2::One) * half;
+      min = Min(min, pixel);
+      max = Max(max, pixel);
+    }
+    triangleReach.push_back(Rect::FromMinMax(min, max));
+  }
+}
+
+/// The first index and the count of the run of the batch's triangles, from the first to the last whose box comes
+/// within a pixel of `pixels`.
+std::pair<uint32_t, uint32_t> TrianglesReaching(RectInt pixels, uint32_t firstIndex) {
+  const Rect near{pixels.x - 1.0f, pixels.y - 1.0f, pixels.width + 2.0f, pixels.height + 2.0f};
+  const auto reaches = [&](const Rect& box) {
+    return box.XMax() >= near.x && box.x <= near.XMax() && box.YMax() >= near.y && box.y <= near.YMax();
+  };
+  size_t first = 0;
+  while (first < triangleReach.size() && !reaches(triangleReach[first])) ++first;
+  if (first == triangleReach.size()) return {firstIndex, 0};
+  size_t last = triangleReach.size() - 1;
+  while (!reaches(triangleReach[last])) --last;
+  return {firstIndex + static_cast<uint32_t>(first * 3), static_cast<uint32_t>((last - first + 1) * 3)};
+}
+
+bool Contains(RectInt outer, RectInt inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
 }  // namespace
 
 GraphicsDevice& GraphicsDevice::Get() {
@@ -133,6 +185,7 @@ void GraphicsDevice::BeginFrame(float time) {
   _keptShadingsShown = 0;
   _pixelsCopied = 0;
   _pixelsShaded = 0;
+  _trianglesNamed = 0;
   if (!_arrivals.empty()) SendArrivals();
 }
 
@@ -236,10 +289,19 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   glViewport(0, 0, size.x, size.y);
   glEnable(GL_SCISSOR_TEST);
   Prepare(batch, batcher.ViewProjection(), size);
+  bool isReachFound = false;
   const auto draw = [&](RectInt part, uint32_t firstIndex, uint32_t indexCount) {
     const RectInt scissor = Limited(Scaled(part, scale), target);
+    // A part of a batch that its triangles' reach overflows draws only those that come near it.
+    if (scale == Vector2::One && firstIndex == batch.FirstIndex && indexCount == batch.IndexCount &&
+        !Contains(scissor, HiddenAreas::Overlap(batch.Scissor, batch.Reach))) {
+      if (!std::exchange(isReachFound, true)) FindTriangleReach(batcher, batch);
+      std::tie(firstIndex, indexCount) = TrianglesReaching(scissor, firstIndex);
+      if (indexCount == 0) return;
+    }
     glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     _pixelsShaded += HiddenAreas::Area(HiddenAreas::Overlap(scissor, Scaled(batch.Reach, scale)));
+    _trianglesNamed += indexCount / 3;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
   };

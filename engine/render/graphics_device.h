@@ -91,6 +91,9 @@ class GraphicsDevice {
   int64_t PixelsCopied() const { return _pixelsCopied; }
   /// How many pixels the last frame's draw calls may have shaded: each one's scissor where its triangles reach.
   int64_t PixelsShaded() const { return _pixelsShaded; }
+  /// How many triangles the last frame's draw calls named, each of which a software rasteriser transforms and sets up
+  /// on the thread that draws, once for every call that names it.
+  int64_t TrianglesNamed() const { return _trianglesNamed; }
 
   /// Sets the time that shaders see, frees what was released and hands the card the next share of what was preloaded.
   void BeginFrame(float time);
@@ -337,6 +340,7 @@ class GraphicsDevice {
   int _keptShadingsShown = 0;
   int64_t _pixelsCopied = 0;
   int64_t _pixelsShaded = 0;
+  int64_t _trianglesNamed = 0;
   bool _keepsStillShading = false;
   bool _keepsGround = false;
   std::optional<Rect> _area;

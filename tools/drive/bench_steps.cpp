@@ -77,6 +77,7 @@ class RasterTimer {
     Rendering::Rasterize();
     _wall.Add(WallTime() - Driver::MillisecondsWaitedOutside() - wallStart);
     _work.Add(ProcessTime() - workStart);
+    _triangles.Add(static_cast<double>(GraphicsDevice::Get().TrianglesNamed()));
     const double pixels = static_cast<double>(Screen::Width()) * Screen::Height();
     _drawnAnew.Add(100 * (1 - Rendering::ReusedPixels() / pixels));
     _drawCalls.Add(Rendering::Measure().DrawCalls);
@@ -90,6 +91,8 @@ class RasterTimer {
     // These two hardly depend on the machine: what of the screen changed and had to be drawn, and in how many calls.
     Figure{"  screen drawn anew, median", Percentile(_drawnAnew, 0.5), "%"}.Print();
     Figure{"  draw calls, median", Percentile(_drawCalls, 0.5), ""}.Print();
+    // Which a software rasteriser transforms and sets up on the main thread, once for every call that names them.
+    Figure{"  triangles named a frame, median", Percentile(_triangles, 0.5), ""}.Print();
   }
 
  private:
@@ -97,6 +100,7 @@ class RasterTimer {
   Array<double> _work;
   Array<double> _drawnAnew;
   Array<double> _drawCalls;
+  Array<double> _triangles;
 };
 
 void BenchScreen(Driver& driver, const Step& step) {

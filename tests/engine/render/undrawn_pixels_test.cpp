@@ -493,6 +493,35 @@ TEST_F(Drawing, PanelsThatHideWhatLiesBelowLeaveEveryPixelAsItWas) {
   device.SetLeavesOutHidden(leaves);
 }
 
+TEST_F(Drawing, EachPartOfABatchThatAPanelSplitsNamesOnlyTheTrianglesThatReachIt) {
+  // Rows of letters from top to bottom, split by a panel into what shows above it and below it.
+  std::string rows;
+  for (int row = 0; row < 12; ++row) {
+    rows += "<Text size='190 16' y='" + std::to_string(90 - row * 16) +
+            "' fontSize='12' color='yellow' text='Velk ■■■■■■ Velk ■■■■'/>";
+  }
+  GraphicsDevice& device = GraphicsDevice::Get();
+  const bool leaves = device.LeavesOutHidden();
+  const auto drawn = [&](bool leavesOut) {
+    device.SetLeavesOutHidden(leavesOut);
+    Bitmap picture = Rendering::Capture();
+    return std::pair(std::move(picture), device.TrianglesNamed());
+  };
+  for (const std::string panel : {"<Image size='200 80' color='#203040'/>",
+                                  "<Image size='200 60' y='40' color='#203040'/><Image size='200 30' y='-50' "
+                                  "color='#203040'/>"}) {
+    SCOPED_TRACE(panel);
+    const auto root = ShowOnCanvas("<Image color='#102030'/>" + rows + panel);
+    const auto [whole, wholeTriangles] = drawn(false);
+    const auto [leftOut, leftOutTriangles] = drawn(true);
+    EXPECT_EQ(Differing(whole, leftOut, 0), 0);
+    // Drawn whole, every triangle is named once; in parts, none of those wholly under a panel.
+    EXPECT_LT(leftOutTriangles, wholeTriangles);
+    root->DestroyImmediately();
+  }
+  device.SetLeavesOutHidden(leaves);
+}
+
 TEST_F(Drawing, LettersKeptApartFromBoxesKeepTheirOrderAndEveryPixel) {
   const Matrix4 pixels = Matrix4::Trs({-1, -1, 0}, {}, {0.01f, 0.01f, 1});
   const Ref<Texture> atlas = New<Texture>(Bitmap(8, 8, PixelFormat::Alpha));
