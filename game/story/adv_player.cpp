@@ -339,7 +339,14 @@ Task<> AdvPlayer::ResumeAfterLiveAsync(Ref<ADVLiveInfo> info) {
   // An episode opened from elsewhere, by a link, goes on over the first unit's chapters.
   co_await SceneManager::BackToAsync<ChapterSelectPresenter>(
       [](Ref<ChapterSelectPresenter> scene) { scene->InitializeUnitEpisodes(1, 1); });
-  co_await PlayImmediatelyAsync(episodes, info->IsWithoutVoice, false, nullptr, _rewards);
+  // The screen that left for the chapters has gone with its flow: the rest of the story is the chapters' own.
+  const bool withoutVoice = info->IsWithoutVoice;
+  co_await StartFlowOf(SceneManager::CurrentScene(),
+                       [episodes, withoutVoice] { return GoOnOverChaptersAsync(episodes, withoutVoice); });
+}
+
+Task<> AdvPlayer::GoOnOverChaptersAsync(Array<Ref<Episode>> episodes, bool withoutVoice) {
+  co_await PlayImmediatelyAsync(std::move(episodes), withoutVoice, false, nullptr, _rewards);
   // The chapters show what has been read now, unless the story has handed over to another live.
   if (Routes::ChapterSelect.IsCurrent()) co_await SceneManager::ReloadActiveSceneAsync();
 }

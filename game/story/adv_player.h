@@ -76,6 +76,8 @@ class AdvPlayer {
                           std::optional<Array<Ref<Reward>>> alreadyGotRewards);
   static Task<> PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool skipCompleteReadingRequest);
   static Task<Array<Ref<Reward>>> CompleteReadingEpisodesAsync(Ref<Episode> episode);
+  /// The rest of the episodes after their live, over the chapters, which are then shown again.
+  static Task<> GoOnOverChaptersAsync(Array<Ref<Episode>> episodes, bool withoutVoice);
 
   static inline Array<Ref<Episode>> _currentEpisodes;
   static inline bool _isWithoutVoice = false;
