@@ -3,6 +3,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/failures.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/rpc/rpc_exception.h"
 #include "game/app/api_client.h"
@@ -166,6 +167,23 @@ Task<> MultiConnectionHolderModule::LeaveRefusedAsync(int status, bool isTold) {
   InputBlockController::ForceRelease();
   if (!isTold) co_await ShowApiErrorAsync(status);
   co_await BackSceneAsync();
+}
+
+Task<> MultiConnectionHolderModule::SendResultAsync(Ref<MultiLiveResult> result) {
+  const auto sent = co_await Client().SendResultAsync(result).Settled();
+  if (sent.IsSucceeded() || sent.IsCanceled() || IsDestroyed()) co_return;
+  // The live's finish is in at the server already; only the room has not heard it, and will not tell the others' ends
+  // to the player, who would wait for them on the results for ever. The room's stream ends, as a lost one after the
+  // result does, and the substitute carries the results on.
+  const auto* refusal = sent.FailureAs<RpcException>();
+  Log::Warning(Format("The room did not take the result ({0}); the results go on without it",
+                      refusal ? refusal->StatusCode() : RpcStatus::Unavailable));
+  const IMultiLiveHub lost = Client();
+  _liveState = &MultiLiveState::FinishLive;
+  _isConnecting = false;
+  _connection = New<MockMultiLiveHub>(Player::Profile().Id(), _receiver);
+  if (lost.IsConnected()) lost.Dispose();
+  co_await Client().SendResultAsync(result);
 }
 
 Task<> OpenInRoomAsync(Ref<MultiConnectionHolderModule> holder, Task<> opening) {

@@ -93,7 +93,9 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   /// Tests false before a join. Once the room is lost during or after the live, it is a `MockMultiLiveHub`.
   IMultiLiveHub Client() const { return IMultiLiveHub{{_connection}}; }
   bool IsInRoom() const override { return static_cast<bool>(Client()); }
-  Task<> SendResultAsync(Ref<MultiLiveResult> result) override { return Client().SendResultAsync(std::move(result)); }
+  /// Sends the player's result to the room. One that the room refuses, or whose answer is lost, leaves the room as a
+  /// connection lost after the result does: the substitute takes over and tells the results that every member is in.
+  Task<> SendResultAsync(Ref<MultiLiveResult> result) override;
   /// Takes over an open connection whose broadcasts go to `Receiver`, and watches it.
   void SetClient(const IMultiLiveHub& client);
 
