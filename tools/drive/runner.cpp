@@ -134,10 +134,18 @@ const char* volatile currentSource = "launching";
 /// `player` is whose game the lines play; a `player` step changes it, for the lines of the including file too.
 void Append(Script& script, std::istream& text, const std::filesystem::path& file, int depth, std::string& player);
 
+/// A script's file, opened to be read: a folder opens as a file would, and reads as none, which passed for a script
+/// without steps.
+std::ifstream OpenScript(const std::filesystem::path& path, const std::string& action) {
+  if (std::filesystem::is_directory(path)) throw StepFailure(action + " " + path.string() + ": it is a folder");
+  std::ifstream text(path);
+  if (!text) throw StepFailure(action + " " + path.string());
+  return text;
+}
+
 /// The file's text, with each `{NAME}` of `row` replaced by its value.
 std::string Substituted(const std::filesystem::path& path, const std::pair<std::string, std::string>& row) {
-  std::ifstream included(path);
-  if (!included) throw StepFailure("cannot include " + path.string());
+  std::ifstream included = OpenScript(path, "cannot include");
   std::string text(std::istreambuf_iterator<char>(included), {});
   if (row.first.empty()) return text;
   const std::string placeholder = "{" + row.first + "}";
@@ -331,11 +339,14 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
 constexpr size_t MostPlayers = 8;
 /// The processes that an interrupt ends; 0 where there is none.
 std::array<volatile pid_t, MostPlayers> victims{};
+/// The signal that interrupted the supervisor, which then ended the apps itself; 0 before one.
+volatile std::sig_atomic_t interruptedBy = 0;
 
 /// An interrupted supervisor ends the apps and then cleans up as usual, so that no server or folder is left behind.
 Disposable EndOnInterrupt() {
   for (const int signal : {SIGINT, SIGTERM}) {
-    std::signal(signal, [](int) {
+    std::signal(signal, [](int received) {
+      interruptedBy = received;
       for (const pid_t victim : victims)
         if (victim > 0) kill(victim, SIGKILL);
     });
@@ -465,7 +476,12 @@ class Players {
       if (_options.Verbose) std::cout << (_several ? game.Name + " " : "") << "(killed)" << std::endl;
       return true;
     }
-    if (WIFSIGNALED(status)) std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
+    // Its end is the supervisor's own doing then, not the app's fault.
+    if (interruptedBy != 0) {
+      std::cerr << "interrupted by " << strsignal(interruptedBy) << "\n";
+    } else if (WIFSIGNALED(status)) {
+      std::cerr << "The app was ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
+    }
     return status == 0;
   }
 
@@ -569,8 +585,7 @@ Script ReadScript(std::istream& text, const std::filesystem::path& file) {
 
 Script ReadScript(const std::filesystem::path& file) {
   if (file == "-") return ReadScript(std::cin, file);
-  std::ifstream text(file);
-  if (!text) throw StepFailure("cannot read " + file.string());
+  std::ifstream text = OpenScript(file, "cannot read");
   return ReadScript(text, file);
 }
 

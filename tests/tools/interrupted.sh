@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# usage: interrupted.sh VELK_TOOL FOLDER
+# A drive interrupted as a developer's Ctrl-C would, while its game plays: it must fail, say that it was interrupted
+# and not blame the app, and leave no scratch folder or dev server behind.
+tool=$1 folder=$2
+rm -rf "$folder"
+mkdir -p "$folder/tmp"
+printf 'login\nserver clock\nwait 600\n' >"$folder/long.drive"
+TMPDIR=$folder/tmp "$tool" drive "$folder/long.drive" --shots "$folder/shots" >"$folder/output" 2>&1 &
+drive=$!
+for _ in $(seq 240); do
+  grep -q '^server: ' "$folder/output" && break
+  sleep 0.5
+done
+kill -INT "$drive"
+wait "$drive"
+status=$?
+failed=0
+[ "$status" != 0 ] || { echo "the interrupted drive exited 0"; failed=1; }
+grep -q '^interrupted by ' "$folder/output" || { echo "it did not say that it was interrupted"; failed=1; }
+if grep -q 'ended by a signal' "$folder/output"; then echo "it blamed the app"; failed=1; fi
+sleep 1
+left=$(ls -A "$folder/tmp")
+[ -z "$left" ] || { echo "left behind: $left"; failed=1; }
+if pgrep -f -- "--data $folder/tmp/" >/dev/null; then echo "a dev server was left running"; failed=1; fi
+[ "$failed" = 0 ] || { echo "it said:"; cat "$folder/output"; exit 1; }
+rm -rf "$folder"
