@@ -79,7 +79,8 @@ int Run(int argumentCount, char** arguments) {
   std::string phase = ToString(options.NewAccountPhase);
   std::vector<std::string> command;
 
-  CLI::App app("The local stand-in for the game's servers.");
+  // Named as a developer runs it, where its usage named the program's path in the build.
+  CLI::App app("The local stand-in for the game's servers.", "./dev server");
   app.add_option("--data", options.DataFolder, "Folder of the keys, the client's settings and the accounts");
   app.add_option("--content", options.ContentFolder, "Folder that the content generator wrote");
   app.add_option("--tutorial-phase", phase, "Where new accounts start");
@@ -92,8 +93,9 @@ int Run(int argumentCount, char** arguments) {
   options.NewAccountPhase = EnumArgument<TutorialPhase>(phase);
   if (command.empty()) {
     Serve(options);
-  } else if (command == std::vector<std::string>{"help"}) {
-    // The commands are this program's own, so their list needs no server.
+  } else if (command.front() == "help") {
+    // The commands are this program's own, so their list needs no server. Words after help, such as a command's name,
+    // get the list too, where the running server said that there was no command help.
     std::cout << Handlers::All().CommandList() << '\n';
   } else {
     std::cout << CommandRunningServer(options.DataFolder, Join(" ", command)) << '\n';

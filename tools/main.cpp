@@ -179,6 +179,14 @@ CLI::Validator Within(int least, int most) {
       range);
 }
 
+/// The room bench's usage names the words that run it, which are not its own name.
+class RoomBenchFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App* app, std::string) const override {
+    return CLI::Formatter::make_usage(app, "./dev bench rooms");
+  }
+};
+
 int Main(int argumentCount, char** arguments) {
   RunOptions options{.ShotFolder = fs::path(VELK_SOURCE_DIR) / "build/shots"};
   std::string file;
@@ -187,7 +195,8 @@ int Main(int argumentCount, char** arguments) {
   int failingPercent = 0;
   int damagedPercent = 0;
 
-  CLI::App tool("Plays the game from scripts.");
+  // Named as a developer runs it, where its usage named the program's path in the build.
+  CLI::App tool("Plays the game from scripts.", "./dev");
   tool.require_subcommand(1);
   auto* drive = tool.add_subcommand("drive", "Play a script");
   drive->add_option("file", file, "The script, or - for the standard input")->required();
@@ -210,7 +219,8 @@ int Main(int argumentCount, char** arguments) {
   drive->add_flag("--frames", options.DrawsFrames,
                   "Draw every frame as a window would, and check that each shot shows the screen drawn anew");
   auto* gallery = tool.add_subcommand("gallery", "Picture every scene and popup that the journeys reach");
-  gallery->add_option("folder", options.GalleryFolder)->required();
+  gallery->add_option("folder", options.GalleryFolder, "The folder for the pictures, and for each journey's shots")
+      ->required();
   int jobs = 1;
   gallery->add_option("--jobs", jobs, "How many journeys play at once, each in a process of its own")
       ->check(Within(1, MostGalleryJobs))
@@ -223,6 +233,7 @@ int Main(int argumentCount, char** arguments) {
   int rooms = 250;
   double seconds = 10;
   auto* roomBench = tool.add_subcommand("rooms-bench", "Rooms of four hub clients on a dev server of its own");
+  roomBench->formatter(std::make_shared<RoomBenchFormatter>());
   roomBench->add_option("--rooms", rooms, "How many")->check(Within(1, MostBenchRooms))->capture_default_str();
   roomBench->add_option("--seconds", seconds, "How long their stamps go on")
       ->check(Within(1, MostBenchSeconds))

@@ -30,6 +30,8 @@ check 0 'usage: ./dev bench' bench --help
 check 0 'usage: ./dev bench' bench -h
 check 0 'usage: ./dev bench' bench help
 check 2 'there is no option --fast' bench --fast
+check 2 'one FILTER or game at most' bench game extra
+check 2 'one FILTER or game at most' bench Drawing extra
 listed help
 listed bench --help
 exit $failed
