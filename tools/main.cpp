@@ -82,7 +82,7 @@ std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs:
     // Named as its test is, since two folders may hold journeys of one name.
     const fs::path name = journey.lexically_relative(folder).replace_extension();
     options.ShotFolder = options.GalleryFolder / "journeys" / name;
-    fs::create_directories(options.ShotFolder);
+    MakeFolderToWrite(options.ShotFolder, "the journey's shots");
     const fs::path log = options.ShotFolder / "drive.log";
     std::cout.flush();
     const pid_t process = fork();
@@ -121,7 +121,7 @@ bool MakeGallery(RunOptions options, int jobs) {
     if (entry.path().parent_path().filename() == "robustness") continue;
     if (entry.path().extension() == ".drive") journeys.insert(entry.path());
   }
-  fs::create_directories(options.GalleryFolder);
+  MakeFolderToWrite(options.GalleryFolder, "the gallery's pictures");
   // The last gallery's pictures and faults go, found by name: reading the templates here would start workers for their
   // drawings in this process, which the journeys' processes are forked from and would wait on for ever.
   for (const auto& entry : fs::directory_iterator(options.GalleryFolder)) {

@@ -52,10 +52,13 @@ bool IsSafeRelativePath(std::string_view path) {
 }
 
 AtomicFile::AtomicFile(std::string path) : _path(std::move(path)), _partialPath(_path + ".partial") {
-  std::error_code reportedByOpen;
-  std::filesystem::create_directories(std::filesystem::path(_path).parent_path(), reportedByOpen);
+  std::error_code folderError;
+  if (const auto folder = std::filesystem::path(_path).parent_path(); !folder.empty()) {
+    std::filesystem::create_directories(folder, folderError);
+  }
   _file = std::fopen(_partialPath.c_str(), "wbe");
-  if (!_file) ThrowIoError("write", _path);
+  // A folder that could not be made says why, such as a read-only disk, where the open said only that it was missing.
+  if (!_file) ThrowIoError("write", _path, folderError ? folderError.value() : errno);
 }
 
 AtomicFile::~AtomicFile() {

@@ -328,8 +328,13 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
     std::cerr << "FAILED at " << currentSource << (player.empty() ? "" : " (player " + player + ")") << "\n"
               << failure.what() << "\n";
     Failures::Contain([&] {
-      std::cerr << ScreenView().Summary()
-                << "  shot:     " << driver.Shoot(player.empty() ? "failure" : "failure-" + player).string() << "\n";
+      std::cerr << ScreenView().Summary() << "  shot:     ";
+      // A shot that cannot be written says why in a line, where it printed the error's whole stack.
+      try {
+        std::cerr << driver.Shoot(player.empty() ? "failure" : "failure-" + player).string() << "\n";
+      } catch (const IoError& unwritten) {
+        std::cerr << "none (" << unwritten.what() << ")\n";
+      }
     });
     return false;
   }
@@ -589,7 +594,16 @@ Script ReadScript(const std::filesystem::path& file) {
   return ReadScript(text, file);
 }
 
+void MakeFolderToWrite(const std::filesystem::path& folder, const std::string& purpose) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+  if (error) throw StepFailure("cannot write " + purpose + " in " + folder.string() + ": " + error.message());
+}
+
 bool RunScript(const Script& script, const RunOptions& options) {
+  // Said before the game starts, where the first picture failed in a frame with the error's whole stack.
+  if (!options.GalleryFolder.empty()) MakeFolderToWrite(options.GalleryFolder, "the gallery's pictures");
   const auto folder = MakeScratchFolder();
   const Disposable cleanUp([folder] { remove_all(folder); });
   Folders::SetRoot(folder / "device");

@@ -32,6 +32,9 @@ Script ReadScript(std::istream& text, const std::filesystem::path& file);
 /// "-" is the standard input.
 Script ReadScript(const std::filesystem::path& file);
 
+/// Makes the folder if need be, and says in plain words when it cannot be made or written to, naming what it is for.
+void MakeFolderToWrite(const std::filesystem::path& folder, const std::string& purpose);
+
 /// How a script is played.
 struct RunOptions {
   std::filesystem::path ShotFolder;
