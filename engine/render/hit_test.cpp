@@ -74,7 +74,7 @@ Array<VisibleGraphic> VisibleGraphics() {
     for (const ClipRegion* region = item.Clip; region; region = region->Outer) {
       box = box.Intersection(ProjectToPixels(region->Area, pass.ViewProjection * region->ToWorld, size));
     }
-    if (item.Alpha > 0 && !box.IsEmpty()) visible.Add({&graphic, box, item.Alpha});
+    if (item.Alpha > 0 && !box.IsEmpty()) visible.Add({&graphic, box, item.Alpha, item.Tint});
   });
   return visible;
 }

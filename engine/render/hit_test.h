@@ -4,6 +4,7 @@
 
 #include "engine/core/array.h"
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
 #include "engine/math/rect.h"
 
 namespace Engine {
@@ -20,6 +21,8 @@ struct VisibleGraphic {
   Rect ScreenRect;
   /// Of the canvas groups above it.
   float Alpha;
+  /// Of the canvas groups above it, such as a disabled control's: a factor on its colours, alpha included.
+  Color Tint = Color::White;
 };
 
 /// The graphics that are on the screen and not faded out by a canvas group, in drawing order.

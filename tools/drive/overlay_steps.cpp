@@ -399,11 +399,13 @@ float LuminanceOf(float r, float g, float b) {
 
 /// How far a text stands out from what it is drawn over: the contrast of its colour, laid over each pixel of the
 /// ground in its box, with that pixel, of which the worst tenth is left out, so that a stray spark behind a word
-/// does not count. The ground is drawn with the text hidden.
-float ContrastOf(const Engine::Text& text, float alpha) {
+/// does not count. The ground is drawn with the text hidden. The colour is the one drawn: with the tint of the
+/// groups above it, as a disabled control's.
+float ContrastOf(const Engine::Text& text, const VisibleGraphic& shown) {
   auto& drawn = const_cast<Engine::Text&>(text);
   const Color own = drawn.GetColor();
-  const Color color = own * drawn.Tint();
+  const Color color = own * drawn.Tint() * shown.Tint;
+  const float alpha = shown.Alpha;
   const Rect box = ScreenRectOf(*text.GetGameObject()->GetRectTransform());
   drawn.SetAlpha(0);
   const Bitmap ground = Rendering::Capture();
@@ -434,7 +436,6 @@ void ExpectReadable(Driver& driver, const Step& step) {
   const Target target = Target::Of(step, 0);
   const float least = static_cast<float>(step.NumberOption("ratio", 4.5));
   Ref<Engine::Text> text;
-  float alpha = 1;
   InEveryShape(
       driver, step,
       [&]() -> std::string {
@@ -446,16 +447,17 @@ void ExpectReadable(Driver& driver, const Step& step) {
           const auto each = shown.Graphic.As<Engine::Text>();
           if (!each) continue;
           const GameObject* object = &*each->GetGameObject();
-          if (found.Any([object](const auto& one) { return &*one == object; })) {
-            text = each;
-            alpha = shown.Alpha;
-          }
+          if (found.Any([object](const auto& one) { return &*one == object; })) text = each;
         }
         return text ? "" : target.Describe() + " is no text";
       },
       1,
       [&]() -> std::string {
-        const float ratio = ContrastOf(*text, alpha);
+        // As it is drawn once the look has been waited for: a control's tint may have been on its way meanwhile.
+        const auto shown = VisibleGraphics().FirstOrDefault(
+            [&](const VisibleGraphic& each) { return each.Graphic.Get() == text.Get(); });
+        if (!shown.Graphic) return target.Describe() + " is no longer on the screen";
+        const float ratio = ContrastOf(*text, shown);
         if (ratio >= least) return "";
         return target.Describe() +
                Format(" stands out from its ground by {0:0.0}:1, less than {1:0.0}:1", ratio, least);
