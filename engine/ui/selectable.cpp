@@ -2,11 +2,12 @@
 
 #include "engine/async/waits.h"
 #include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
 #include "engine/ui/hit_area.h"
 
 namespace Engine {
 
-REGISTER(Selectable, _interactable, _transition, _pressedTint, _disabledTint, _fadeDuration);
+REGISTER(Selectable, _interactable, _transition, _pressedTint, _disabledTint, _disabledColor, _fadeDuration);
 
 void Selectable::SetInteractable(bool interactable) {
   _interactable = interactable;
@@ -69,12 +70,28 @@ void Selectable::Refresh(bool instant) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+  ShowDisabledColor(state == SelectionState::Disabled && _transition != Transition::None);
   _wantedTint = TintOf(state);
   if (_tint == _wantedTint) return;
   if (instant || _fadeDuration <= 0) {
     GetGameObject()->GetOrAddComponent<CanvasGroup>()->SetTint(_tint = _wantedTint);
   } else if (!_isFading) {
     FadeAsync().Forget();
+  }
+}
+
+void Selectable::ShowDisabledColor(bool isDisabled) {
+  if (!_disabledColor) return;
+  const auto image = GetComponent<Image>();
+  if (!image) return;
+  if (isDisabled && !_ownLook) {
+    _ownLook.emplace(image->GetColor(), image->Gradient());
+    image->SetColor(_disabledColor->WithAlpha(_disabledColor->a * image->Alpha()));
+    image->SetGradient(std::nullopt);
+  } else if (!isDisabled && _ownLook) {
+    image->SetColor(_ownLook->first);
+    image->SetGradient(_ownLook->second);
+    _ownLook.reset();
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
@@ -48,11 +51,18 @@ class Selectable : public Component, public IPressHandler, public IHoverHandler 
 
  private:
   Task<> FadeAsync();
+  /// Puts the disabled colour in place of the picture's own colour and gradient, or gives them back.
+  void ShowDisabledColor(bool isDisabled);
 
   bool _interactable = true;
   Transition _transition = Transition::ColorTint;
   Color _pressedTint{0.72f, 0.72f, 0.8f, 1};
   Color _disabledTint{0.72f, 0.72f, 0.8f, 0.6f};
+  /// What the control's own picture shows while it is disabled, without its gradient, so that a main button that
+  /// cannot be pressed does not look like one.
+  std::optional<Color> _disabledColor;
+  /// The picture's colour and gradient, kept while the disabled colour stands in for them.
+  std::optional<std::pair<Color, std::optional<Color>>> _ownLook;
   float _fadeDuration = 0.1f;
 
   Array<int> _pointersDown;
