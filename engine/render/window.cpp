@@ -159,15 +159,23 @@ int Window::SyncedRefreshRate() const {
 }
 
 void Window::Present(std::optional<RectInt> part) {
-  if (_partCopy.Copy) {
-    const RectInt shown = part && ShowsLastFrame() ? *part : RectInt{0, 0, SurfaceSize().x, SurfaceSize().y};
-    _partCopy.Copy(_partCopy.Display, _partCopy.Drawable, shown.x, shown.y, shown.width, shown.height);
+  const Vector2Int size = SurfaceSize();
+  const bool copiesPart = _partCopy.Copy && part && ShowsLastFrame();
+  if (copiesPart) {
+    _partCopy.Copy(_partCopy.Display, _partCopy.Drawable, part->x, part->y, part->width, part->height);
   } else {
+    // A whole frame is swapped even where it could be copied. After a change of shape the software rasteriser may
+    // still draw on a surface of the shape before until a swap: a copy of the whole new shape reached outside it, and
+    // the display refused it with an error that ended the game.
     SDL_GL_SwapWindow(_window);
   }
   ++_framesPresented;
   _isExposed = false;
-  _presentedSize = SurfaceSize();
+  // So the first frame swapped at a new shape may be cut to the old one, and the surface holds a whole frame from the
+  // next one swapped at it.
+  const bool isSettled = !_partCopy.Copy || copiesPart || _swappedSize == size;
+  if (!copiesPart) _swappedSize = size;
+  _presentedSize = isSettled ? size : Vector2Int{};
 }
 
 bool Window::ShowsLastFrame() const { return _framesPresented > 0 && !_isExposed && _presentedSize == SurfaceSize(); }

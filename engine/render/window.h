@@ -55,6 +55,8 @@ class Window {
   int _framesPresented = 0;
   bool _isExposed = false;
   Vector2Int _presentedSize;
+  /// The surface's size at the last frame swapped whole.
+  Vector2Int _swappedSize;
   PartCopy _partCopy;
 };
 
