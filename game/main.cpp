@@ -1,8 +1,10 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
 
 #include "engine/app/application.h"
+#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/folders.h"
@@ -25,6 +27,14 @@ int Run(int argumentCount, char** arguments) {
   if (!device.empty()) Folders::SetRoot(device);
 
   if (!link.empty() && IncomingLinks::ForwardToRunningClient(link)) return EXIT_SUCCESS;
+  // A device folder that cannot be written to, such as a file given for it, is said in a line before the game starts,
+  // where the title logged the first failed write with its whole stack and then waited for ever.
+  std::error_code unusable;
+  std::filesystem::create_directories(Folders::Root(), unusable);
+  if (!unusable && access(Folders::Root().c_str(), W_OK) != 0) unusable.assign(errno, std::generic_category());
+  if (unusable) {
+    throw IoError("The device folder " + Folders::Root() + " cannot hold the game's data: " + unusable.message());
+  }
   IncomingLinks::Listen(link);
 
   // A player at a terminal hears of what the game does without, such as sound, and of what has failed.
