@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "devserver/control/private_server.h"
@@ -165,6 +166,13 @@ constexpr int MostGalleryJobs = 64;
 /// More than a long run under the sanitizers plays in an hour.
 constexpr int MostMonkeyTouches = 100000;
 
+/// The monkey's step takes its seed as a whole number of this size, and a drive's seed is the same kind of number.
+constexpr int MostSeed = std::numeric_limits<int32_t>::max();
+
+/// A narrow phone's side at the least; the largest picture that the renderer makes at the most.
+constexpr int LeastScreenSide = 320;
+constexpr int MostScreenSide = 8192;
+
 /// Refuses a number of an option outside `least` to `most`, and says the range.
 CLI::Validator Within(int least, int most) {
   const std::string range = Engine::Format("{0} to {1}", least, most);
@@ -210,7 +218,8 @@ int Main(int argumentCount, char** arguments) {
   monkey->add_option("--event", event, "The type of the event to be in, such as Raid, or an event's id");
   for (auto* command : {drive, monkey}) {
     command->add_option("--shots", options.ShotFolder, "The folder for screenshots");
-    command->add_option("--seed", options.Seed, "Of all chance in the run");
+    // A seed of -1 went in as the largest number of its kind, which the monkey's step then read as another.
+    command->add_option("--seed", options.Seed, "Of all chance in the run")->check(Within(0, MostSeed));
     command->add_flag("--window", options.Window,
                       "Play in a window, and leave it open once the script has passed, which it says at once");
     command->add_flag("-v,--verbose", options.Verbose, "Print each step");
@@ -228,7 +237,8 @@ int Main(int argumentCount, char** arguments) {
   for (auto* command : {drive, monkey, gallery}) {
     command->add_option_function<std::pair<int, int>>(
         "--screen", [&](const auto& size) { options.ScreenSize = Engine::Vector2Int{size.first, size.second}; },
-        "The width and height to start with");
+        "The width and height to start with")
+        ->check(Within(LeastScreenSide, MostScreenSide));
   }
   int rooms = 250;
   double seconds = 10;
