@@ -23,6 +23,7 @@
 #include "engine/async/time.h"
 #include "engine/core/failures.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
@@ -250,6 +251,9 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
   Driver driver(app, options.ShotFolder, player);
   try {
     Random::Seed(options.Seed);
+    // A timed run's table is what it prints, among which a warning or an error stands out as at a player's terminal,
+    // where the story engine's note of each command that it ran came between the rows.
+    if (TimesFrames(script)) Log::SetLevel(LogLevel::Warning);
     if (options.Window) Application::OpenWindow(player.empty() ? "Velk Tessolar" : "Velk Tessolar " + player);
     if (options.ScreenSize) Screen::SetNativeSize(*options.ScreenSize);
     if (options.DrawsFrames) Rendering::DrawEveryFrame(true);
