@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -14,6 +13,7 @@
 
 #include "devserver/control/private_server.h"
 #include "engine/core/format.h"
+#include "engine/core/processes.h"
 #include "engine/device/folders.h"
 #include "engine/scene/type.h"
 #include "tools/drive/gallery.h"
@@ -86,11 +86,13 @@ std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs:
     MakeFolderToWrite(options.ShotFolder, "the journey's shots");
     const fs::path log = options.ShotFolder / "drive.log";
     std::cout.flush();
+    const pid_t gallery = getpid();
     const pid_t process = fork();
     if (process < 0) throw std::runtime_error("cannot start a journey's process");
     if (process == 0) {
-      // A gallery that is ended ends its journeys, which then end their games and clean up.
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      // A gallery that is ended ends its journeys, which then end their games and clean up; one that ended as this
+      // journey was forked leaves it nothing to do.
+      Engine::EndWithParent(gallery, SIGTERM);
       if (!speaks) {
         const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (output < 0) std::_Exit(EXIT_FAILURE);

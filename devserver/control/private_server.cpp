@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <regex>
 
 #include "engine/core/files.h"
+#include "engine/core/processes.h"
 #include "engine/core/random.h"
 #include "engine/device/folders.h"
 #include "engine/serialization/json.h"
@@ -110,9 +110,10 @@ void PrivateServer::Start() {
 
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) throw IoError("Cannot make a pipe for the dev server.");
+  const pid_t starter = getpid();
   const pid_t process = vfork();
   if (process == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // A crashed test leaves no server behind.
+    EndWithParent(starter, SIGKILL);  // A crashed test leaves no server behind.
     dup2(output[1], STDOUT_FILENO);
     execv(arguments[0], const_cast<char* const*>(arguments.data()));
     _exit(127);

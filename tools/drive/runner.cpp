@@ -1,6 +1,5 @@
 #include "tools/drive/runner.h"
 
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -24,6 +23,7 @@
 #include "engine/core/failures.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/processes.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/device/folders.h"
@@ -443,9 +443,10 @@ class Players {
     if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) throw StepFailure("cannot talk to the app's process");
     std::cout.flush();
     ++launchCount;
+    const pid_t supervisor = getpid();
     const pid_t child = fork();
     if (child == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      Engine::EndWithParent(supervisor, SIGKILL);
       for (const PlayerGame& other : _games)
         if (other.Orders >= 0) close(other.Orders);
       close(ends[0]);
