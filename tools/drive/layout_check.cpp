@@ -22,7 +22,6 @@ namespace Tools {
 namespace {
 
 /// On the 1920x1080 canvas nothing reads well below this size.
-constexpr float LeastFontSize = 22;
 /// Screen pixels that a place may be off by, so that rounding is no fault.
 constexpr float Slack = 2;
 /// A line's box is this many times its font's size, and its letters fill this much of the size in its middle, as a
@@ -184,7 +183,8 @@ Rect LettersOf(const Text& text) {
 /// What shows of the letters on the screen.
 Rect InkOf(const Text& text) { return OnScreen(*text.GetGameObject(), LettersOf(text)); }
 
-/// The size that a text is drawn at, in units of its canvas, after it has shrunk to fit.
+}  // namespace
+
 float DrawnSizeOf(const Text& text) {
   const RectTransform& rect = *text.GetGameObject()->GetRectTransform();
   // Squeezed along either side, its letters read as small as that side.
@@ -194,6 +194,8 @@ float DrawnSizeOf(const Text& text) {
   const auto canvas = Canvas::RootAbove(text);
   return text.FontSize() * text.Typeset().Scale * pixels / (canvas ? canvas->ScaleFactor() : 1);
 }
+
+namespace {
 
 /// Whether something drawn later lies over the middle of the graphic and takes its touches, as a popup's shade does.
 bool IsCovered(const Array<VisibleGraphic>& graphics, int index, Vector2 point) {

@@ -4,7 +4,18 @@
 
 #include "engine/core/array.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Tools {
+
+/// The least size, in units of a text's canvas, that a text is drawn at and still reads.
+constexpr float LeastFontSize = 22;
+
+/// The size that a text is drawn at, in units of its canvas, after it has shrunk to fit and been scaled with what holds
+/// it.
+float DrawnSizeOf(const Engine::Text& text);
 
 /// Everything that is out of place on the screen as it is now, a line each, and how much was looked at.
 struct Untidiness {

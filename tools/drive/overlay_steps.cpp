@@ -25,6 +25,7 @@
 #include "pumice/input/input_block_controller.h"
 #include "pumice/scene/scene_manager.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/layout_check.h"
 #include "tools/drive/screen_view.h"
 #include "tools/drive/steps.h"
 
@@ -463,6 +464,43 @@ void ExpectReadable(Driver& driver, const Step& step) {
                Format(" stands out from its ground by {0:0.0}:1, less than {1:0.0}:1", ratio, least);
       });
 }
+
+/// Fails when, in any of the three shapes, a text of the target, or one within it, is drawn under the least size that
+/// reads, as a text does on a map that is drawn small.
+void ExpectLegible(Driver& driver, const Step& step) {
+  const Target target = Target::Of(step, 0);
+  InEveryShape(
+      driver, step,
+      [&]() -> std::string {
+        return ScreenView().Find(target).IsEmpty() ? target.Describe() + " is not on the screen" : "";
+      },
+      1,
+      [&]() -> std::string {
+        const auto found = ScreenView().Find(target);
+        const auto isWithin = [&](const GameObject& object) {
+          for (const GameObject* at = &object; at; at = at->ParentOrNull()) {
+            if (found.Any([at](const auto& one) { return &*one == at; })) return true;
+          }
+          return false;
+        };
+        Array<std::string> small;
+        for (const VisibleGraphic& shown : VisibleGraphics()) {
+          const auto text = shown.Graphic.As<Engine::Text>();
+          if (!text || Trim(text->PlainText()).empty() || shown.Alpha <= 0) continue;
+          if (!isWithin(*text->GetGameObject())) continue;
+          if (const float size = DrawnSizeOf(*text); size < LeastFontSize - 0.5f) {
+            small.Add(Format("\"{0}\" at {1:0}", text->GetText(), size));
+          }
+        }
+        if (small.IsEmpty()) return "";
+        return target.Describe() + " draws " + Join(", ", small) + Format(", under {0:0}", LeastFontSize);
+      });
+}
+
+const StepDefinition expectLegible("expect-legible TARGET [timeout=SECONDS]",
+                                   "it shows and, at 1280x720, 1024x768 and 2380x1080, every text of it or within it "
+                                   "is drawn at the least size that reads (22) or larger",
+                                   &ExpectLegible);
 
 const StepDefinition expectReadable("expect-readable TARGET [ratio=N] [timeout=SECONDS]",
                                     "the text shows and, at 1280x720, 1024x768 and 2380x1080, its colour stands out "
