@@ -13,8 +13,12 @@ namespace {
 
 /// The closest that centring on the pins comes.
 constexpr float MostCentringZoom = 1.5f;
-/// The room that centring leaves between the pins and each edge of the view, in the view's units.
-constexpr float CentringRoom = 32;
+/// The room that centring leaves between the pins and each edge of the view, in the view's units: a pin drawn larger
+/// than the map's zoom, to stay legible, takes some of it.
+constexpr float CentringRoom = 48;
+/// The pins' smallest words are set at 24, and are drawn no smaller than 22, the least that reads, however far the map
+/// is pinched out: below this zoom the pins stop shrinking with the map.
+constexpr float LeastPinScale = 22.0f / 24;
 
 }  // namespace
 
@@ -22,8 +26,21 @@ void RaveMap::Awake() {
   _mapObjectBase->GetGameObject()->SetActive(false);
   _mapScrollView->OnDragged().AsUnit().Merge(_mapZoomDetector->OnStartZoom()).Subscribe(this, [this] {
     CancelMoveTo();
+    _centredOn.reset();
   });
 }
+
+void RaveMap::LateUpdate() {
+  // A view of another shape is fitted to the pins again, until the player has moved the map.
+  if (_centredOn && _mapScrollView->Viewport()->Size() != _centredIn) {
+    MoveAndZoomAllClubCenter(_centredOn->first, _centredOn->second, -1, 0);
+  }
+  // After the zoom detector has set this frame's zoom.
+  const float zoom = _mapScrollView->Content()->LocalScale().x;
+  const float scale = zoom > 0 ? std::max(1.0f, LeastPinScale / zoom) : 1.0f;
+  for (const auto& pin : _mapObjects) pin->GetGameObject()->GetRectTransform()->SetLocalScale(scale);
+}
+
 
 void RaveMap::Update() {
   _timeElapsed += Time::DeltaTime();
@@ -35,6 +52,7 @@ void RaveMap::Update() {
 Task<> RaveMap::ShowAsync(Array<RaveMapClubData> clubDataArray) {
   for (const auto& pin : _mapObjects) pin->GetGameObject()->Destroy();
   _mapObjects.Clear();
+  _centredOn.reset();
   co_await WhenAll(clubDataArray.Select([this](const RaveMapClubData& data) { return CreatePinAsync(data); }));
   SortMapObjects(_objectRect);
   ResetZoom();
@@ -44,6 +62,7 @@ Task<> RaveMap::CreatePinAsync(RaveMapClubData data) {
   const auto pin = _mapObjects.Add(Instantiate(_mapObjectBase, _objectRect));
   pin->OnClick().Subscribe(this, [this, data] {
     CancelMoveTo();
+    _centredOn.reset();
     _mapZoomDetector->CancelZoomTo();
     _onPush.OnNext(data);
   });
@@ -63,6 +82,8 @@ void RaveMap::MoveAndZoomAllClubCenter(Vector2 minPosition, Vector2 maxPosition,
                                screen.y / (maxPosition.y - minPosition.y + pin.y), MostCentringZoom});
   ZoomTo(zoom, durationSeconds, delaySeconds);
   MoveTo((minPosition + maxPosition) * 0.5f, durationSeconds, delaySeconds);
+  _centredOn = {minPosition, maxPosition};
+  _centredIn = _mapScrollView->Viewport()->Size();
 }
 
 void RaveMap::MoveTo(Vector2 position, float durationSeconds, float delaySeconds) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/reactive/subject.h"
 #include "game/events/rave/lounge/rave_lounge_views.h"
@@ -19,7 +22,7 @@ class RaveMap : public Component {
   Observable<RaveMapClubData> OnPush() const { return _onPush; }
 
   /// Centres the map on the pins between the two corners, as close as they and a pin's size allow, and no closer
-  /// than the most zoom.
+  /// than the most zoom; it does so again when the view changes shape, until the player moves the map.
   void MoveAndZoomAllClubCenter(Vector2 minPosition, Vector2 maxPosition, float durationSeconds, float delaySeconds);
   void MoveTo(Vector2 position, float durationSeconds, float delaySeconds);
   void ZoomTo(float zoomRate, float durationSeconds, float delaySeconds);
@@ -33,6 +36,7 @@ class RaveMap : public Component {
  private:
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
   Task<> CreatePinAsync(RaveMapClubData data);
 
   Ref<RaveMapClubObject> _mapObjectBase;
@@ -45,6 +49,10 @@ class RaveMap : public Component {
   Vector2 _defaultMapPivot{0.5f, 0.5f};
   float _sortObjectOrderIntervalSeconds = 0.5f;
   float _timeElapsed = 0;
+  /// The corners that the map was last fitted to, while the player has not moved it since.
+  std::optional<std::pair<Vector2, Vector2>> _centredOn;
+  /// The size of the view when it was fitted.
+  Vector2 _centredIn;
 };
 
 }  // namespace Game
