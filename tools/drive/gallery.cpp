@@ -1,8 +1,11 @@
 #include "tools/drive/gallery.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 #include "engine/async/frame_loop.h"
@@ -70,6 +73,23 @@ void WriteShared(const std::filesystem::path& path, std::string_view text) {
   WriteShared(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+/// Holds the folder to itself among the drives that share it, for as long as it lives. A drive that is killed lets go.
+class SharedFolderLock {
+ public:
+  explicit SharedFolderLock(const std::filesystem::path& folder)
+      : _folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_folder >= 0 && TEMP_FAILURE_RETRY(flock(_folder, LOCK_EX)) == 0) return;
+    const std::string reason = std::strerror(errno);
+    if (_folder >= 0) close(_folder);
+    throw IoError("Cannot hold " + folder.string() + " to write a picture: " + reason);
+  }
+  SharedFolderLock(const SharedFolderLock&) = delete;
+  ~SharedFolderLock() { close(_folder); }
+
+ private:
+  int _folder;
+};
+
 }  // namespace
 
 Gallery::Gallery(std::filesystem::path folder) : _folder(std::move(folder)) {
@@ -120,15 +140,19 @@ void Gallery::Retake() {
 }
 
 void Gallery::Take(const std::string& name) const {
-  const auto picture = PictureOf(_folder, name);
   auto faults = CheckLayout().Faults;
+  std::vector<uint8_t> png;
   if (Rendering::DrawsEveryFrame()) {
     const Bitmap shown = Rendering::Shown();
-    WriteShared(picture, shown.EncodePng());
+    png = shown.EncodePng();
     if (const std::string amiss = DescribeAmiss(shown, Rendering::CaptureAnew()); !amiss.empty()) faults.Add(amiss);
   } else {
-    WriteShared(picture, Rendering::Capture().EncodePng());
+    png = Rendering::Capture().EncodePng();
   }
+  // A picture and its faults are written as one: another drive of the folder's that took the screen meanwhile writes
+  // both before or after, where a picture could be left beside the faults of another drive's.
+  const SharedFolderLock lock(_folder);
+  WriteShared(PictureOf(_folder, name), png);
   const auto notes = FaultsOf(_folder, name);
   if (faults.IsEmpty()) {
     std::error_code gone;
