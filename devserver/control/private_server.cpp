@@ -23,6 +23,8 @@ using namespace Engine;
 
 /// The server's clock reads the time in Japan.
 constexpr TimeSpan JapanOffset(9, 0, 0);
+/// How long its rooms wait for a live's finishes.
+constexpr int RoomLiveLimitSeconds = 3600;
 
 struct ControlSettings {
   std::string ControlUrl;
@@ -130,6 +132,11 @@ void PrivateServer::Start() {
   // clock does at its launch; after a restart it goes on from where it was.
   if (std::exchange(_isFirstStart, false))
     SendControlCommand(SettingsPath(), "clock " + (StartUtc() + JapanOffset).ToString("s"));
+  // A room's live ends for whoever has not finished within its limit, which the room counts on the wall's clock. The
+  // games of a script count theirs by frames: a frame drawn on a busy machine takes several times its share of a
+  // second, and while one player's game plays its live the others' stand still, so a song of a minute and a half can
+  // take several minutes of the wall's time. Their rooms wait an hour; a script that tries the limit sets its own.
+  SendControlCommand(SettingsPath(), "rooms timing LiveLimit " + std::to_string(RoomLiveLimitSeconds));
 }
 
 // Every call is a transaction, so there is nothing to wind down.

@@ -18,8 +18,8 @@ inline constexpr char ReadyLine[] = "ready\n";
 std::string SendControlCommand(const std::string& settingsPath, const std::string& command);
 
 /// A dev server in a process of its own, with its own ports and data, for one test or one run of the driver. Its clock
-/// and its chance start alike every time, and new accounts start after the beginner tutorial, in the pause before the
-/// club's.
+/// and its chance start alike every time, new accounts start after the beginner tutorial, in the pause before the
+/// club's, and its rooms wait an hour for the finishes of a live, whose games count their time by frames.
 ///
 ///   PrivateServer server;
 ///   Pumice::Config::SetSourcePath(server.SettingsPath());
