@@ -248,6 +248,13 @@ HANDLE(IMultiLiveHub, OpenPrivateRoomToPublicAsync) {
           ApiStatusCode::PrivateRoomCannotOpen);
   room.Private->IsOpened = true;
   room.PhaseEnds = call.Now().AddSeconds(Rooms::Of(call).Timings.FillAfter);
+  // A full room has no seat for a stranger: it begins the song pick at its next tick with its members, as the owner's
+  // start does, where it waited for a fill that could not come. Its members have seen it full, and hear that the live
+  // is coming from the opening.
+  if (room.Members.Count() >= Room::Seats) {
+    room.Phase = RoomPhase::Matched;
+    room.PhaseEnds = call.Now();
+  }
   Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnPrivateRoomOpened));
 }
 

@@ -176,17 +176,20 @@ void PrivateMultiMatchingPresenter::UpdateView() {
   _roomTypeText->SetText(_isRoomOpened ? GameText::OpenedPrivateRoom : GameText::Private);
 
   // What the room waits for, and what its owner can do with the buttons as they stand: alone, call others (the start
-  // needs a second member); with company, start, with computers in the free seats if there are any.
+  // needs a second member); with company, start, with computers in the free seats if there are any. A full room that
+  // is opened has no seat for a stranger, and starts with its members as the owner's start does.
+  const bool isFull = members >= MultiLiveConsts::Seats;
   for (const auto& view : _userViews)
     view->SetVacantText(_isRoomOpened ? GameText::RoomSeatSearching : GameText::RoomSeatVacant);
-  _hintText->SetText(_isStarting                         ? GameText::PrivateRoomHintStarting
-                     : _isRoomOpened                     ? GameText::PrivateRoomHintOpened
-                     : isAnyPlaying                      ? GameText::PrivateRoomHintPlaying
-                     : !isOwner                          ? GameText::PrivateRoomHintGuest
-                     : isAlone && isFairUse              ? GameText::PrivateRoomHintAloneFairUse
-                     : isAlone                           ? GameText::PrivateRoomHintAlone
-                     : members >= MultiLiveConsts::Seats ? GameText::PrivateRoomHintFull
-                                                         : GameText::PrivateRoomHintReady);
+  _hintText->SetText(_isStarting || (_isRoomOpened && isFull) ? GameText::PrivateRoomHintStarting
+                     : _isRoomOpened                          ? GameText::PrivateRoomHintOpened
+                     : isAnyPlaying                           ? GameText::PrivateRoomHintPlaying
+                     : !isOwner                               ? GameText::PrivateRoomHintGuest
+                     : isAlone && isFairUse                   ? GameText::PrivateRoomHintAloneFairUse
+                     : isAlone                                ? GameText::PrivateRoomHintAlone
+                     : isFull && isFairUse                    ? GameText::PrivateRoomHintFullFairUse
+                     : isFull                                 ? GameText::PrivateRoomHintFull
+                                                              : GameText::PrivateRoomHintReady);
 }
 
 void PrivateMultiMatchingPresenter::UpdateRoomKey() {

@@ -11,8 +11,8 @@ extern const DefinedGameTextType SharePrivateRoom, CreatePrivateRoom, JoinPrivat
     NotEnoughDeckPower, CreateRoomDefaultComment, RoomKeyDefaultText, Private, OpenedPrivateRoom, WaitForJoinRoom,
     HasInvitePrivateRoom, FairUseMusicOnly, AllMusic, FairUseMusicOnlyNotice, FairUseMusicWarning, InviteBotButton,
     RaidBossFinished, RoomSeatSearching, RoomSeatVacant, PrivateRoomHintAlone, PrivateRoomHintAloneFairUse,
-    PrivateRoomHintReady, PrivateRoomHintFull, PrivateRoomHintStarting, PrivateRoomHintGuest, PrivateRoomHintPlaying,
-    PrivateRoomHintOpened;
+    PrivateRoomHintReady, PrivateRoomHintFull, PrivateRoomHintFullFairUse, PrivateRoomHintStarting,
+    PrivateRoomHintGuest, PrivateRoomHintPlaying, PrivateRoomHintOpened;
 // clang-format on
 
 }  // namespace Game::GameText
