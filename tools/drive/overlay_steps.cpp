@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/hit_test.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
@@ -324,9 +325,54 @@ std::optional<Rect> ScreenRectOfSprite(SpriteRenderer& renderer) {
   return onScreen;
 }
 
+/// Where a picture on a canvas, such as a character standing in a box wider than she is, shows texels that are not
+/// clear, as its mesh lays them into its rectangle (whole with empty bands, or cropped), in pixels of the current
+/// shape. None when it shows no texture, or only clear texels.
+std::optional<Rect> ScreenRectOfPicture(const RawImage& image) {
+  const Ref<Texture> texture = image.GetTexture();
+  if (!texture) return std::nullopt;
+  const Mesh& mesh = const_cast<RawImage&>(image).CurrentMesh();
+  if (mesh.Vertices.empty()) return std::nullopt;
+  const Rect area = mesh.Bounds();
+  std::optional<Rect> uvs;
+  for (const Vertex& vertex : mesh.Vertices) {
+    const Rect dot{vertex.Uv.x, vertex.Uv.y, 0, 0};
+    uvs = uvs ? uvs->Union(dot) : dot;
+  }
+  const Rect uv = *uvs;
+  const Bitmap& pixels = texture->ReadPixels();
+  if (area.IsEmpty() || uv.IsEmpty() || pixels.BytesPerPixel() != 4) return std::nullopt;
+  // Texture coordinates count their rows from the bottom, the bitmap from the top.
+  const float width = static_cast<float>(pixels.Width()), height = static_cast<float>(pixels.Height());
+  const int left = std::clamp(static_cast<int>(uv.XMin() * width), 0, pixels.Width());
+  const int right = std::clamp(static_cast<int>(std::ceil(uv.XMax() * width)), 0, pixels.Width());
+  const int bottom = std::clamp(static_cast<int>(uv.YMin() * height), 0, pixels.Height());
+  const int top = std::clamp(static_cast<int>(std::ceil(uv.YMax() * height)), 0, pixels.Height());
+  std::optional<Rect> drawn;
+  for (int v = bottom; v < top; ++v) {
+    const uint8_t* row = pixels.Row(pixels.Height() - 1 - v);
+    for (int u = left; u < right; ++u) {
+      if (row[u * 4 + 3] < 32) continue;
+      const Rect texel{(u / width - uv.XMin()) / uv.width, (v / height - uv.YMin()) / uv.height,
+                       1 / (width * uv.width), 1 / (height * uv.height)};
+      drawn = drawn ? drawn->Union(texel) : texel;
+    }
+  }
+  if (!drawn) return std::nullopt;
+  const RectTransform& transform = *image.GetGameObject()->GetRectTransform();
+  std::optional<Rect> onScreen;
+  for (const Vector2 share : {drawn->Min(), drawn->Max(), Vector2{drawn->XMin(), drawn->YMax()},
+                              Vector2{drawn->XMax(), drawn->YMin()}}) {
+    const Vector2 point = LocalToScreenPoint(transform, area.PointAt(share));
+    const Rect dot{point.x, point.y, 0, 0};
+    onScreen = onScreen ? onScreen->Union(dot) : dot;
+  }
+  return onScreen;
+}
+
 /// Where each thing that the target names lies on the screen, grown by `margin` units of its canvas, in pixels of the
 /// current shape; a hair less, so that a gap of just that much passes. A sprite in the world, such as a figure on the
-/// stage, counts where its picture is not clear.
+/// stage, and a picture on a canvas count where their pictures are not clear.
 Array<Rect> ScreenRectsOfTarget(const Target& target, float margin = 0) {
   const ScreenView view;
   Array<Rect> rects;
@@ -339,6 +385,10 @@ Array<Rect> ScreenRectsOfTarget(const Target& target, float margin = 0) {
     const RectTransform& rect = *found->GetRectTransform();
     const auto canvas = Canvas::RootAbove(rect);
     const float pixels = margin > 0 ? margin * (canvas ? canvas->ScaleFactor() : 1) - 0.5f : 0;
+    if (const auto picture = found->GetComponent<RawImage>(); picture && picture->GetTexture()) {
+      if (const auto drawn = ScreenRectOfPicture(*picture)) rects.Add(drawn->Expanded(std::max(pixels, 0.0f)));
+      continue;
+    }
     rects.Add(ScreenRectOf(rect).Expanded(std::max(pixels, 0.0f)));
   }
   return rects;
@@ -386,8 +436,8 @@ void ExpectApart(Driver& driver, const Step& step) {
 const StepDefinition expectApart("expect-apart TARGET TARGET [every] [gap=UNITS] [timeout=SECONDS]",
                                  "the two show and neither lies over the other at 1280x720, 1024x768 and 2380x1080 "
                                  "(with gap: nor nearer than that many units; with every: nothing that either names "
-                                 "over anything that the other names); a sprite on the stage counts where its picture "
-                                 "is not clear",
+                                 "over anything that the other names); a sprite on the stage and a picture count where "
+                                 "they are not clear",
                                  &ExpectApart);
 
 /// The luminance of an sRGB colour, as contrast between colours is measured.
