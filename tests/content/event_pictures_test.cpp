@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
 
 #include "content/generator/catalog.h"
 #include "content/generator/source_files.h"
@@ -78,6 +81,40 @@ TEST(EventTips, EachKindOfEventExplainsItsOwnPlayOnItsFirstPage) {
     EXPECT_EQ(kept->second, types[id]) << "event " << id << " explains itself as a " << kept->second << " does";
   }
   EXPECT_GE(typeOfFirstPage.size(), 7u);
+}
+
+/// The luminance of a colour written #RRGGBB, as contrast between colours is measured.
+double LuminanceOf(const std::string& hex) {
+  double luminance = 0;
+  const double weights[] = {0.2126, 0.7152, 0.0722};
+  for (int i = 0; i < 3; ++i) {
+    const double channel = std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
+    luminance += weights[i] * (channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
+  }
+  return luminance;
+}
+
+/// The raid result writes each boss's name in its own ink inside a dark edge: every name stands out from that edge
+/// as a text does from its ground.
+TEST(RaidBossNames, StandOutFromTheEdgeAroundTheirLetters) {
+  std::ifstream svg(VELK_SOURCE_DIR "/content/events/raid/raid_boss_name.svg");
+  std::stringstream read;
+  read << svg.rdbuf();
+  const std::string letters = read.str();
+  std::smatch edge;
+  ASSERT_TRUE(std::regex_search(letters, edge, std::regex(R"re(stroke="(#[0-9A-Fa-f]{6})")re")));
+  std::ifstream file(VELK_SOURCE_DIR "/content/events/raid/raid.assets.json");
+  int names = 0;
+  for (const Json& recipe : Json::parse(file, nullptr, true, true)) {
+    if (recipe.value("template", "") != "raid_boss_name.svg") continue;
+    for (const Json& boss : recipe.at("each")) {
+      SCOPED_TRACE(boss.at("name").get<std::string>());
+      const double ink = LuminanceOf(boss.at("ink")), ground = LuminanceOf(edge[1]);
+      EXPECT_GE((std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05), 4.5) << boss.at("ink");
+      ++names;
+    }
+  }
+  EXPECT_GE(names, 6);
 }
 
 }  // namespace
