@@ -11,7 +11,7 @@
 namespace Game {
 
 REGISTER(RaidSpecialBossView, _bossHPGauge, _bossBannerImage, _hpPercentBeforePoint, _bossNumberText, _rewardIcon,
-         _rewardHonorIcon);
+         _rewardHonorIcon, _rewardNameText);
 
 Ref<Reward> RaidSpecialBossView::DefeatRewardOf(int bossId) {
   const auto fall =
@@ -35,6 +35,7 @@ void RaidSpecialBossView::Initialize(const Ref<RaidBossInfo>& boss) {
   _rewardHonorIcon->SetActive(isHonor);
   _rewardIcon->SetActive(reward && !isHonor);
   if (reward) (isHonor ? _rewardHonorIcon : _rewardIcon)->SetIconAsync(reward).Forget();
+  _rewardNameText->SetText(reward ? reward->NameAndNum() : "");
   BindAsync(row->GetRoomBannerTextureAsync(), _bossBannerImage).Forget();
 }
 

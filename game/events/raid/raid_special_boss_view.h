@@ -9,7 +9,7 @@ class GaugeMilestone;
 class RewardIcon;
 
 /// `<RaidSpecialBossView>`: the special boss's banner with its number, its HP on a gauge marked at its bonuses and in
-/// whole percents, and what felling it pays.
+/// whole percents, and what felling it pays, pictured and named.
 class RaidSpecialBossView : public Component {
   COMPONENT(RaidSpecialBossView, Component);
 
@@ -26,6 +26,7 @@ class RaidSpecialBossView : public Component {
   Ref<Text> _bossNumberText;
   Ref<RewardIcon> _rewardIcon;
   Ref<RewardIcon> _rewardHonorIcon;
+  Ref<Text> _rewardNameText;
 };
 
 }  // namespace Game
