@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <chrono>
+#include <iostream>
 
 #include "engine/app/application.h"
 #include "engine/async/main_thread.h"
@@ -8,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/scroll_rect.h"
@@ -22,6 +24,8 @@ constexpr std::chrono::seconds LongestOutsideWait(60);
 /// Something that never comes to rest, like a bobbing arrow, is touched after this long.
 constexpr double LongestSettle = 0.7;
 constexpr double RestBeforeLifting = 0.25;
+/// A picture or a glyph that is still on its way has come by then.
+constexpr double FlawedShotWait = 0.5;
 
 std::chrono::duration<double, std::milli> waitedOutside{};
 /// A pixel differs when its channels differ by more than this in all: the frames that a window draws come out to the
@@ -174,6 +178,17 @@ std::filesystem::path Driver::Shoot(const std::string& name) {
   } else {
     WriteFileAtomically(path.string(), Rendering::Shown().EncodePng());
   }
+  return path;
+}
+
+std::filesystem::path Driver::ShootChecked(const std::string& name, const std::function<void(double)>& letPass) {
+  if (ScreenView().Flaws().Any()) letPass(FlawedShotWait);
+  const auto path = Shoot(name);
+  std::cout << "shot " << path.string() << std::endl;
+  if (const auto flaws = ScreenView().Flaws(); flaws.Any()) {
+    throw StepFailure("the shot has flaws:\n  " + Join("\n  ", flaws));
+  }
+  if (const std::string amiss = ShownAmiss(name); !amiss.empty()) throw StepFailure(amiss);
   return path;
 }
 

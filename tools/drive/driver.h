@@ -58,6 +58,10 @@ class Driver {
   /// Writes a PNG file, by a path from the shot folder, and returns its full path. While every frame is drawn, it is
   /// what the last one showed; in a window, a picture taken of the screen as the game takes one to share.
   std::filesystem::path Shoot(const std::string& name);
+  /// A shot as the step `shot` takes it, said on the output: when the screen still has flaws, `letPass` is given half
+  /// a second to let pass first (running frames, or playing them in a live); then fails on flawed text or pictures and
+  /// on what `ShownAmiss` finds.
+  std::filesystem::path ShootChecked(const std::string& name, const std::function<void(double)>& letPass);
   /// While every frame is drawn as a window would draw it: where what the last one showed, or in a window the picture
   /// taken of it, differs from the screen drawn anew, as a stale or undrawn part that a player would see, with the
   /// picture drawn anew written beside the shot of that name. Empty when they agree, or when no frames are drawn.

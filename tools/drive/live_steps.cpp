@@ -101,7 +101,14 @@ void Perform(Driver& driver, const Step& step) {
     }
   };
   playWhile([&] { return sound->Time() < until; });
-  if (shot) driver.Shoot(shot->Text);
+  // Checked as the step `shot` checks one, but the live plays on meanwhile: a note due while nobody played would be
+  // missed.
+  if (shot) {
+    driver.ShootChecked(shot->Text, [&](double seconds) {
+      const double end = Time::UnscaledNow() + seconds;
+      playWhile([&] { return !Time::HasReached(end, Clock::Unscaled); });
+    });
+  }
   // Lifting the fingers now would break what they hold.
   playWhile([&] { return (performer || keyPerformer) && live->GetNoteManager()->HoldingNotes().Any(); });
 }
@@ -157,7 +164,8 @@ const StepDefinition live("live CHART... [voltage=COUNT] [training=1] [movie=1] 
                           "opens a live of those chart ids with the main deck; without voltage it is a rehearsal",
                           &StartLive);
 const StepDefinition perform("perform [idle|keys] [early=MS] [late=MS] [until=SECONDS] [shot=NAME]",
-                             "plays the running live with fingers or keys, or lets it pass, to its end or that time",
+                             "plays the running live with fingers or keys, or lets it pass, to its end or that time, and "
+                             "takes a shot there as shot does, playing on while it waits",
                              &Perform);
 
 }  // namespace

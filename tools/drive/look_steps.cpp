@@ -163,14 +163,11 @@ const StepDefinition shot("shot FILE [after=SECONDS] [check=no]",
                           "a screenshot 0.5 s from now; fails on flawed text or pictures",
                           [](Driver& driver, const Step& step) {
                             driver.RunFor(step.NumberOption("after", 0.5));
-                            const bool checks = !step.Option("check");
-                            if (checks && ScreenView().Flaws().Any()) driver.RunFor(0.5);
-                            std::cout << "shot " << driver.Shoot(step.Text(0)).string() << std::endl;
-                            if (const auto flaws = ScreenView().Flaws(); checks && flaws.Any()) {
-                              throw StepFailure("the shot has flaws:\n  " + Join("\n  ", flaws));
+                            if (step.Option("check")) {
+                              std::cout << "shot " << driver.Shoot(step.Text(0)).string() << std::endl;
+                            } else {
+                              driver.ShootChecked(step.Text(0), [&](double seconds) { driver.RunFor(seconds); });
                             }
-                            if (const std::string amiss = driver.ShownAmiss(step.Text(0)); checks && !amiss.empty())
-                              throw StepFailure(amiss);
                           });
 
 const StepDefinition drawFrames("draw-frames",
