@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -42,8 +43,32 @@ bool RunMonkey(const fs::path& opening, const std::string& event, int touches, i
   return RunScript(script, options);
 }
 
+/// Each journey's game takes a core or more.
+constexpr int MostGalleryJobs = 64;
+
+/// The journeys' processes under way, for the gallery's interrupt to pass on; 0 where there is none.
+std::array<volatile pid_t, MostGalleryJobs> journeyProcesses{};
+/// The signal that interrupted the gallery; 0 before one.
+volatile std::sig_atomic_t galleryInterruptedBy = 0;
+
+/// An interrupt or an end asked of the gallery stops its launches and is passed on to the journeys under way, which
+/// end their games and clean up; the gallery then ends once they have. It is heard even where the shell that started
+/// the gallery in the background had it ignore interrupts, since its journeys, which are drives, hear them all the
+/// same: a gallery that ignored them went on launching journeys that stopped at once.
+void StopGalleryOnInterrupt() {
+  struct sigaction stop {};
+  stop.sa_handler = [](int received) {
+    galleryInterruptedBy = received;
+    for (const pid_t journey : journeyProcesses)
+      if (journey > 0) kill(journey, received);
+  };
+  sigemptyset(&stop.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &stop, nullptr);
+}
+
 /// Plays each journey in a process of its own, `jobs` at a time, its shots and its output in its own folder of the
-/// gallery's; says how each went as it ends, its output too when it failed, and gives the failed ones.
+/// gallery's; says how each went as it ends, its output too when it failed, and gives the failed ones. Stops launching
+/// them once it is interrupted.
 std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs::path& folder, RunOptions options,
                                    int jobs) {
   struct Running {
@@ -64,6 +89,8 @@ std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs:
     if (found == running.end()) return;
     const Running journey = found->second;
     running.erase(found);
+    for (volatile pid_t& under : journeyProcesses)
+      if (under == process) under = 0;
     const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - journey.Since).count();
     std::cout << Engine::Format("[{0}/{1}] {2} {3} in {4:0} s", ++ended, journeys.size(), passed ? "passed" : "FAILED",
@@ -78,8 +105,10 @@ std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs:
     if (WIFSIGNALED(status)) std::cout << "  ended by a signal: " << strsignal(WTERMSIG(status)) << "\n";
     std::cout.flush();
   };
+  StopGalleryOnInterrupt();
   for (const fs::path& journey : journeys) {
     while (running.size() >= static_cast<size_t>(jobs)) awaitOne();
+    if (galleryInterruptedBy != 0) break;
     // Named as its test is, since two folders may hold journeys of one name.
     const fs::path name = journey.lexically_relative(folder).replace_extension();
     options.ShotFolder = options.GalleryFolder / "journeys" / name;
@@ -91,7 +120,8 @@ std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs:
     if (process < 0) throw std::runtime_error("cannot start a journey's process");
     if (process == 0) {
       // A gallery that is ended ends its journeys, which then end their games and clean up; one that ended as this
-      // journey was forked leaves it nothing to do.
+      // journey was forked leaves it nothing to do. Until the drive hears interrupts itself, one ends the journey.
+      for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
       Engine::EndWithParent(gallery, SIGTERM);
       if (!speaks) {
         const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -111,6 +141,13 @@ std::vector<fs::path> PlayJourneys(const std::set<fs::path>& journeys, const fs:
       std::_Exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     running[process] = {name, log, std::chrono::steady_clock::now()};
+    for (volatile pid_t& free : journeyProcesses) {
+      if (free != 0) continue;
+      free = process;
+      break;
+    }
+    // One that came as the journey was forked finds it here.
+    if (galleryInterruptedBy != 0) kill(process, galleryInterruptedBy);
   }
   while (!running.empty()) awaitOne();
   return failed;
@@ -120,8 +157,8 @@ bool MakeGallery(RunOptions options, int jobs) {
   const fs::path folder = fs::path(VELK_SOURCE_DIR) / "tests/journeys";
   std::set<fs::path> journeys;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    // Those of robustness are long and reach nothing new.
-    if (entry.path().parent_path().filename() == "robustness") continue;
+    // Those of robustness, in its folders too, are long and reach nothing new.
+    if (*entry.path().lexically_relative(folder).begin() == "robustness") continue;
     if (entry.path().extension() == ".drive") journeys.insert(entry.path());
   }
   MakeFolderToWrite(options.GalleryFolder, "the gallery's pictures");
@@ -135,6 +172,12 @@ bool MakeGallery(RunOptions options, int jobs) {
   }
 
   const std::vector<fs::path> failed = PlayJourneys(journeys, folder, options, jobs);
+  if (galleryInterruptedBy != 0) {
+    // What it would list as missed is what the journeys left unplayed had yet to reach.
+    std::cout << "The gallery was interrupted by " << strsignal(galleryInterruptedBy) << " before the end of its "
+              << journeys.size() << " journeys.\n";
+    return false;
+  }
   const bool passed = failed.empty();
   const auto classes = Gallery::ScreenClasses();
   const auto pictureOf = [&](const std::string& name) { return Gallery::PictureOf(options.GalleryFolder, name); };
@@ -161,9 +204,6 @@ bool MakeGallery(RunOptions options, int jobs) {
   }
   return passed;
 }
-
-/// Each journey's game takes a core or more.
-constexpr int MostGalleryJobs = 64;
 
 /// More than a long run under the sanitizers plays in an hour.
 constexpr int MostMonkeyTouches = 100000;
