@@ -175,6 +175,13 @@ Ref<LiveMainPresenter> CurrentLive() {
   return scene ? scene->GetComponentInChildren<LiveMainPresenter>() : nullptr;
 }
 
+bool IsLivePlaying() {
+  const auto live = CurrentLive();
+  if (!live) return false;
+  const auto& sound = *live->GetSoundManager();
+  return sound.Time() > 0 && !sound.IsPaused() && !sound.IsFinished();
+}
+
 Ref<LiveMainPresenter> RunningLive(Driver& driver) {
   driver.WaitOut(
       [] { return CurrentLive() && CurrentLive()->GetSoundManager()->Time() > 0 ? "" : "no live is running"; }, 30);

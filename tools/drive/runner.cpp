@@ -34,6 +34,7 @@
 #include "pumice/config.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
+#include "tools/drive/running_live.h"
 #include "tools/drive/screen_view.h"
 #include "tools/drive/steps.h"
 
@@ -265,6 +266,9 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
       while (gallery && gallery->IsSettling()) driver.RunFrame();
     };
     const auto linger = [&] {
+      // A live that plays runs on while the gallery waits, its notes unplayed and a training live's clock moving on
+      // from where the script left it: it is pictured as it stands.
+      if (IsLivePlaying()) return gallery->Retake();
       if (gallery->WantsWhatShows()) {
         driver.RunFor(GalleryPause);
         WaitForStillTexts(driver);
