@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/hit_test.h"
+#include "engine/render/image.h"
+#include "engine/text/icon.h"
 #include "game/app/extensions/text_extensions.h"
 #include "game/app/links/routes/friends.h"
 #include "game/app/player_cards.h"
@@ -16,7 +18,8 @@
 namespace Game {
 
 REGISTER(LiveResultMultiViewCell, _framePositions, _friendPositions, _scoreFrame, _rankIcon, _rankText, _rankColors,
-         _score, _nameBar, _name, _clearRank, _friendRequestButton, _friendCaptions);
+         _score, _nameBar, _name, _clearRank, _friendRequestButton, _friendIcon, _friendCaptions, _friendIcons,
+         _friendIconColors, _markColor);
 REGISTER(LiveResultMultiView, _cells);
 
 void LiveResultMultiViewCell::SetData(const RoomUser& user, int score, ClearRank clearRank, Color color,
@@ -38,9 +41,18 @@ void LiveResultMultiViewCell::SetData(const RoomUser& user, int score, ClearRank
 
 void LiveResultMultiViewCell::RenderFriendButton() {
   const FriendStatus status = _friendStatus.Status;
+  const bool asks = status == FriendStatus::None || status == FriendStatus::Pending;
   _friendRequestButton->SetActive(_friendStatus.Available);
-  _friendRequestButton->SetInteractable(status == FriendStatus::None || status == FriendStatus::Pending);
+  _friendRequestButton->SetInteractable(asks);
   _friendRequestButton->SetText(_friendCaptions[ToInt(status)]);
+  _friendIcon->SetIcon(_friendIcons[ToInt(status)]);
+  _friendIcon->SetColor(_friendIconColors[ToInt(status)]);
+  // A status that asks nothing shows as a mark, undimmed, on a ground of its own.
+  const auto ground = _friendRequestButton->GetComponent<Image>();
+  if (!_askLook) _askLook = std::pair{ground->GetColor(), ground->OutlineColor()};
+  _friendRequestButton->SetTransition(asks ? Selectable::Transition::ColorTint : Selectable::Transition::None);
+  ground->SetColor(asks ? _askLook->first : _markColor);
+  ground->SetOutlineColor(asks ? _askLook->second : _markColor);
 }
 
 Task<> LiveResultMultiViewCell::RequestFriendAsync() {

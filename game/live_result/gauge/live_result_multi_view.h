@@ -1,9 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 #include "shared/objects/room.h"
 #include "shared/services/live_result.h"
+
+namespace Engine {
+class Icon;
+}
 
 namespace Game {
 
@@ -41,8 +48,16 @@ class LiveResultMultiViewCell : public Component {
   Ref<Text> _name;
   Ref<ClearRankIcon> _clearRank;
   Ref<Button> _friendRequestButton;
+  Ref<Icon> _friendIcon;
   /// By `FriendStatus`.
   Array<std::string> _friendCaptions;
+  Array<std::string> _friendIcons;
+  Array<Color> _friendIconColors;
+  /// The ground of a status that is no request to make, such as a friend's: a mark of how the player stands with the
+  /// member, where a button that is off would read as a request that cannot be made.
+  Color _markColor;
+  /// The button's own ground and outline, while it asks.
+  std::optional<std::pair<Color, Color>> _askLook;
 
   std::int64_t _userId = 0;
   LiveFriendStatus _friendStatus;
