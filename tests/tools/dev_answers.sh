@@ -25,6 +25,16 @@ check() {
     failed=1
   fi
 }
+# What help must not come with, such as the work of a run.
+lacks() {
+  local text=$1 program=$2 output
+  shift 2
+  output=$(run "$program" "$@" 2>&1)
+  if grep -qF -- "$text" <<<"$output"; then
+    printf './%s %s said "%s", which is not its help:\n%s\n' "$program" "$*" "$text" "$output"
+    failed=1
+  fi
+}
 # Asked for, the list goes to the standard output.
 listed() {
   local output
@@ -57,6 +67,8 @@ check 2 'there is no option --verbose' test --verbose
 check 2 'one FILTER at most, where it was given: Driver Tools' test Driver Tools
 check 0 'usage: ./play [LINK] [--device FOLDER]' play --help
 check 0 'usage: ./play [LINK] [--device FOLDER]' play -h
+lacks 'content: ' dev server --help
+lacks 'keep the machine quiet' dev bench rooms --help
 listed dev help
 listed dev bench --help
 listed dev format --help
