@@ -16,8 +16,9 @@ for _ in $(seq 240); do
   [ "$(began)" -ge 2 ] && break
   sleep 0.5
 done
-sleep 3
 kill -INT -- -"$gallery"
+# One that was being launched as the interrupt came may still make its folder.
+under_way=$(($(began) + 1))
 failed=0
 for _ in $(seq 120); do
   kill -0 "$gallery" 2>/dev/null || break
@@ -31,7 +32,7 @@ fi
 wait "$gallery"
 status=$?
 [ "$status" != 0 ] || { echo "the interrupted gallery exited 0"; failed=1; }
-[ "$(began)" = 2 ] || { echo "$(began) journeys began, where two were under way at the interrupt"; failed=1; }
+[ "$(began)" -le "$under_way" ] || { echo "$(began) journeys began, where $under_way were under way at the interrupt"; failed=1; }
 wanted=$(find "$journeys" -name '*.drive' -not -path "$journeys/robustness/*" | wc -l)
 grep -q "^The gallery was interrupted by Interrupt before the end of its $wanted journeys\.$" "$folder/output" ||
   { echo "it did not say that it was interrupted before the end of its $wanted journeys"; failed=1; }
