@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/batcher.h"
 #include "engine/render/program.h"
@@ -133,10 +136,13 @@ class GraphicsDevice {
   void DrawOnly(Rect fractions) { _area = fractions; }
   void DrawEverywhere() { _area.reset(); }
   bool DrawsEverywhere() const { return !_area; }
-  /// Until `DrawAllOf`, every drawing, clearing and copying into that target keeps to these of its pixels as well, as
-  /// into a window that still holds the last frame beyond them.
-  void DrawOnlyWithin(const RenderTexture* target, RectInt pixels) { _within = {target, pixels}; }
-  void DrawAllOf() { _within.reset(); }
+  /// Until `DrawAllOf`, every drawing, clearing and copying into that target keeps to these parts of its pixels as
+  /// well, which lie apart, as into a window that still holds the last frame beyond them.
+  void DrawOnlyWithin(const RenderTexture* target, std::span<const RectInt> parts) {
+    _withinTarget = target;
+    _within.assign(parts.begin(), parts.end());
+  }
+  void DrawAllOf() { _within.clear(); }
   Bitmap ReadBack(RenderTexture& source);
   /// Waits until everything asked for so far has been drawn.
   void Finish();
@@ -157,9 +163,13 @@ class GraphicsDevice {
 
  private:
   /// The scissor within the area that drawing keeps to.
-  RectInt Limited(RectInt scissor, const RenderTexture* target) const;
-  /// Turns the scissor on to the area that drawing keeps to, or off when there is none.
-  void ScissorToArea(const RenderTexture* target) const;
+  RectInt Limited(RectInt scissor, Vector2Int targetSize) const;
+  /// The scissor within the area that drawing into the target keeps to; where it keeps to parts of the target, the
+  /// pieces of it within each of them that have pixels.
+  std::vector<RectInt> LimitedParts(RectInt scissor, const RenderTexture* target) const;
+  /// Calls `draw` with the scissor turned on to each part of the target that drawing keeps to, or once with it off when
+  /// it keeps to all of it.
+  void EachScissoredPart(const RenderTexture* target, const std::function<void()>& draw) const;
   /// The buffers that one list of batches is drawn from.
   struct Geometry {
     unsigned Layout = 0;
@@ -344,7 +354,8 @@ class GraphicsDevice {
   bool _keepsStillShading = false;
   bool _keepsGround = false;
   std::optional<Rect> _area;
-  std::optional<std::pair<const RenderTexture*, RectInt>> _within;
+  const RenderTexture* _withinTarget = nullptr;
+  std::vector<RectInt> _within;
   bool _isSoftware = false;
   int _uploadCount = 0;
   std::thread::id _thread;

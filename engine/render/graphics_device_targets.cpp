@@ -64,15 +64,12 @@ unsigned GraphicsDevice::FramebufferOf(RenderTexture* target) {
 void GraphicsDevice::Clear(RenderTexture* target, Color color) {
   if (target) target->_isOpaque = false;
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
-  ScissorToArea(target);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  EachScissoredPart(target, [] { glClear(GL_COLOR_BUFFER_BIT); });
 }
 
-RectInt GraphicsDevice::Limited(RectInt scissor, const RenderTexture* target) const {
-  if (_within && _within->first == target) scissor = HiddenAreas::Overlap(scissor, _within->second);
+RectInt GraphicsDevice::Limited(RectInt scissor, Vector2Int targetSize) const {
   if (!_area) return scissor;
-  const Vector2Int targetSize = SizeOf(target);
   const Vector2 size = ToVector2(targetSize);
   const int left = std::max(scissor.x, FloorToInt(_area->x * size.x));
   const int bottom = std::max(scissor.y, FloorToInt(_area->y * size.y));
@@ -81,12 +78,28 @@ RectInt GraphicsDevice::Limited(RectInt scissor, const RenderTexture* target) co
   return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
-void GraphicsDevice::ScissorToArea(const RenderTexture* target) const {
-  if (!_area && !(_within && _within->first == target)) return glDisable(GL_SCISSOR_TEST);
-  const Vector2Int targetSize = SizeOf(target);
-  const RectInt area = Limited({0, 0, targetSize.x, targetSize.y}, target);
+std::vector<RectInt> GraphicsDevice::LimitedParts(RectInt scissor, const RenderTexture* target) const {
+  const Vector2Int size = SizeOf(target);
+  if (_within.empty() || _withinTarget != target) return {Limited(scissor, size)};
+  std::vector<RectInt> parts;
+  for (const RectInt part : _within) {
+    const RectInt piece = Limited(HiddenAreas::Overlap(scissor, part), size);
+    if (piece.width > 0 && piece.height > 0) parts.push_back(piece);
+  }
+  return parts;
+}
+
+void GraphicsDevice::EachScissoredPart(const RenderTexture* target, const std::function<void()>& draw) const {
+  if (!_area && (_within.empty() || _withinTarget != target)) {
+    glDisable(GL_SCISSOR_TEST);
+    return draw();
+  }
+  const Vector2Int size = SizeOf(target);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(area.x, area.y, area.width, area.height);
+  for (const RectInt part : LimitedParts({0, 0, size.x, size.y}, target)) {
+    glScissor(part.x, part.y, part.width, part.height);
+    draw();
+  }
 }
 
 void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
@@ -97,12 +110,19 @@ void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
   const Vector2Int toSize = SizeOf(target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  ScissorToArea(target);
   // Filtering at the same size reads each pixel's own texel, and would take a software rasteriser's shader instead of a
   // plain copy.
-  glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
-                    fromSize == toSize ? GL_NEAREST : GL_LINEAR);
-  _pixelsCopied += int64_t{toSize.x} * toSize.y;
+  EachScissoredPart(target, [&] {
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+  });
+  if (_within.empty() || _withinTarget != target) {
+    _pixelsCopied += int64_t{toSize.x} * toSize.y;
+    return;
+  }
+  for (const RectInt part : LimitedParts({0, 0, toSize.x, toSize.y}, target)) {
+    _pixelsCopied += int64_t{part.width} * part.height;
+  }
 }
 
 void GraphicsDevice::CopyArea(RenderTexture* source, RenderTexture* target, RectInt area) {

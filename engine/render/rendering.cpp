@@ -699,7 +699,7 @@ bool DrawScene(RenderTexture* screen, std::optional<ShownScreen> shown = std::nu
     unchangedCells.Finish(screen);
     return false;
   }
-  if (const std::optional<RectInt> within = unchangedCells.Within()) device.DrawOnlyWithin(screen, *within);
+  if (!unchangedCells.Within().empty()) device.DrawOnlyWithin(screen, unchangedCells.Within());
   if (undrawn) device.Clear(screen, *undrawn);
   isBackdropReused = false;
   // Cells copied from the last frame leave little of the underlay to be seen.

@@ -9,6 +9,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/render/graphics_device.h"
+#include "engine/render/hidden_areas.h"
 #include "engine/render/mask.h"
 #include "engine/render/prepared_picture.h"
 #include "engine/render/shader.h"
@@ -196,7 +197,58 @@ class ClearTexels {
   int _columns = 0;
 };
 
+/// Areas of cells this near, by the cells that the box around two of them holds besides theirs, are joined: the cells
+/// between them cost less to copy and show than a part more costs to draw.
+constexpr int64_t NearCells = 6;
+/// Beyond this many areas they are taken as one box, rather than joined two by two, whose cost grows as the cube of
+/// their number.
+constexpr size_t MostAreasJoined = 32;
+
+int64_t PixelsOf(RectInt area) { return int64_t{area.width} * area.height; }
+
 }  // namespace
+
+std::vector<RectInt> UnchangedCells::Clusters(std::vector<RectInt> areas) {
+  if (areas.size() > MostAreasJoined) {
+    for (size_t index = 1; index < areas.size(); ++index) areas[0] = HiddenAreas::Union(areas[0], areas[index]);
+    areas.resize(1);
+  }
+  constexpr int64_t Near = NearCells * Side * Side;
+  while (areas.size() > 1) {
+    // The two whose box holds the fewest pixels besides theirs.
+    size_t first = 0;
+    size_t second = 1;
+    int64_t leastWaste = -1;
+    for (size_t a = 0; a < areas.size(); ++a) {
+      for (size_t b = a + 1; b < areas.size(); ++b) {
+        const int64_t waste =
+            PixelsOf(HiddenAreas::Union(areas[a], areas[b])) - PixelsOf(areas[a]) - PixelsOf(areas[b]);
+        if (leastWaste < 0 || waste < leastWaste) {
+          leastWaste = waste;
+          first = a;
+          second = b;
+        }
+      }
+    }
+    const int64_t joined = PixelsOf(areas[first]) + PixelsOf(areas[second]);
+    if (areas.size() <= MostParts && leastWaste > std::max(Near, joined / 2)) break;
+    RectInt box = HiddenAreas::Union(areas[first], areas[second]);
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(second));
+    areas.erase(areas.begin() + static_cast<ptrdiff_t>(first));
+    // So the parts stay apart, and no pixel is drawn twice: a box takes in every area that it reaches.
+    for (auto reached = areas.begin(); reached != areas.end();) {
+      if (HiddenAreas::Area(HiddenAreas::Overlap(box, *reached)) == 0) {
+        ++reached;
+        continue;
+      }
+      box = HiddenAreas::Union(box, *reached);
+      areas.erase(reached);
+      reached = areas.begin();
+    }
+    areas.push_back(box);
+  }
+  return areas;
+}
 
 void UnchangedCells::Ready(Vector2Int size) {
   if (!GraphicsDevice::Get().KeepsTargetsForTheTurn()) {
@@ -244,7 +296,7 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
   _drawn.clear();
   _shade.reset();
   _backdrop.reset();
-  _within.reset();
+  _within.clear();
   _leavesAsShown = false;
   // What the target shows is known again only once a frame has planned all of its cells.
   std::vector<uint64_t> shown;
@@ -285,30 +337,21 @@ void UnchangedCells::Plan(std::span<BatchedPass> layers, Vector2Int size, const 
     _drawn = Areas(isKept);
     return;
   }
-  // Beyond the box around the cells that the target shows otherwise, it is left as it is: neither drawn nor copied.
+  // Beyond the boxes around the clusters of cells that the target shows otherwise, it is left as it is: neither drawn
+  // nor copied.
   std::vector<bool> isLeft(looks.size());
   if (target && target->HoldsLast && shown.size() == looks.size()) {
-    const int rows = static_cast<int>(looks.size()) / _columns;
-    int left = _columns;
-    int right = -1;
-    int bottom = rows;
-    int top = -1;
-    for (size_t cell = 0; cell < looks.size(); ++cell) {
-      if (looks[cell] != Unkeepable && looks[cell] == shown[cell]) continue;
-      const int column = static_cast<int>(cell) % _columns;
-      const int row = static_cast<int>(cell) / _columns;
-      left = std::min(left, column);
-      right = std::max(right, column);
-      bottom = std::min(bottom, row);
-      top = std::max(top, row);
-    }
-    const RectInt low = right < 0 ? RectInt{} : CellArea(left, bottom);
-    const RectInt high = right < 0 ? RectInt{} : CellArea(right, top);
-    _within = RectInt{low.x, low.y, high.x + high.width - low.x, high.y + high.height - low.y};
-    for (size_t cell = 0; cell < looks.size(); ++cell) {
-      const int column = static_cast<int>(cell) % _columns;
-      const int row = static_cast<int>(cell) / _columns;
-      isLeft[cell] = right < 0 || column < left || column > right || row < bottom || row > top;
+    std::vector<bool> differs(looks.size());
+    for (size_t cell = 0; cell < looks.size(); ++cell)
+      differs[cell] = looks[cell] == Unkeepable || looks[cell] != shown[cell];
+    _within = Clusters(Areas(differs));
+    if (_within.empty()) _within = {RectInt{}};
+    isLeft.assign(looks.size(), true);
+    for (const RectInt part : _within) {
+      for (int row = part.y / Side; row * Side < part.y + part.height; ++row) {
+        for (int column = part.x / Side; column * Side < part.x + part.width; ++column)
+          isLeft[static_cast<size_t>(row * _columns + column)] = false;
+      }
     }
   }
   std::vector<bool> isCopied(looks.size());

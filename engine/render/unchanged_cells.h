@@ -55,8 +55,15 @@ class UnchangedCells {
   /// Whether every cell comes out as the display shows it, so that the frame need not be drawn. `Finish` still keeps
   /// what it would have kept.
   bool LeavesAsShown() const { return _leavesAsShown; }
-  /// The part of a target that holds the last frame that the frame planned draws or copies into; none for all of it.
-  std::optional<RectInt> Within() const { return _within; }
+  /// The parts of a target that holds the last frame that the frame planned draws or copies into, which lie apart, one
+  /// around each cluster of the cells that it shows otherwise; none for all of it.
+  std::span<const RectInt> Within() const { return _within; }
+  /// The most parts a frame is drawn and shown in: each costs a draw call of every batch that crosses it and a copy to
+  /// the display.
+  static constexpr size_t MostParts = 6;
+  /// Areas of cells, in pixels, joined into boxes that lie apart, no more than `MostParts`: those near each other into
+  /// the box around them.
+  static std::vector<RectInt> Clusters(std::vector<RectInt> areas);
   /// The look of all that the shade given to `Plan` reads, when nothing of it depends on more than its batches.
   std::optional<uint64_t> Backdrop() const { return _backdrop; }
   /// Copies the unchanged cells from the last frame, and keeps those drawn anew for the next.
@@ -108,7 +115,7 @@ class UnchangedCells {
   std::vector<uint64_t> _shown;
   const RenderTexture* _shownTarget = nullptr;
   bool _leavesAsShown = false;
-  std::optional<RectInt> _within;
+  std::vector<RectInt> _within;
 };
 
 }  // namespace Engine

@@ -158,11 +158,14 @@ int Window::SyncedRefreshRate() const {
   return known ? mode.refresh_rate : 0;
 }
 
-void Window::Present(std::optional<RectInt> part) {
+void Window::Present(std::span<const RectInt> parts) {
   const Vector2Int size = SurfaceSize();
-  const bool copiesPart = _partCopy.Copy && part && ShowsLastFrame();
+  const bool copiesPart = _partCopy.Copy && !parts.empty() && ShowsLastFrame();
   if (copiesPart) {
-    _partCopy.Copy(_partCopy.Display, _partCopy.Drawable, part->x, part->y, part->width, part->height);
+    for (const RectInt part : parts) {
+      if (part.width > 0 && part.height > 0)
+        _partCopy.Copy(_partCopy.Display, _partCopy.Drawable, part.x, part.y, part.width, part.height);
+    }
   } else {
     // A whole frame is swapped even where it could be copied. After a change of shape the software rasteriser may
     // still draw on a surface of the shape before until a swap: a copy of the whole new shape reached outside it, and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/math/rect.h"
@@ -24,9 +25,9 @@ class Window {
   Vector2Int SurfaceSize() const;
   /// Refreshes a second of the display when Present waits for them, else 0.
   int SyncedRefreshRate() const;
-  /// Hands the frame drawn to the display; only the part given, in the surface's pixels from the bottom left, where
-  /// the display still shows the last frame and the surface holds it beyond that part.
-  void Present(std::optional<RectInt> part = std::nullopt);
+  /// Hands the frame drawn to the display; only the parts given, in the surface's pixels from the bottom left, where
+  /// the display still shows the last frame and the surface holds it beyond them; all of it with none.
+  void Present(std::span<const RectInt> parts = {});
   /// How many frames have been handed to the display.
   int FramesPresented() const { return _framesPresented; }
   /// Whether the display still shows the last frame handed to it: nothing has exposed the window or changed its size

@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <numeric>
 
+#include "engine/render/hidden_areas.h"
 #include "engine/render/shader_warm_up.h"
+#include "engine/render/unchanged_cells.h"
 #include "engine/render/window.h"
 #include "tests/engine/render/drawing_fixture.h"
 
@@ -807,6 +812,78 @@ TEST_F(Drawing, AShownScreenIsDrawnOnlyAroundWhatChangesAndShowsACellThatTurnsBa
     expectShownAsAnew();
   }
   Rendering::DrawEveryFrame(false);
+}
+
+TEST_F(Drawing, AShownScreenIsDrawnCopiedAndShownOnlyAroundEachClusterOfChanges) {
+  Screen::SetNativeSize({400, 400});
+  while (!AreShadersWarm()) Rendering::Rasterize();
+  // A panel with words over a ground, and two spots in opposite corners that drift and blink in every frame, drawn
+  // into a stand-in for a window's surface that holds the last frame: the box around both takes in most of the screen.
+  ShowOnCanvas(
+      "<Image color='red' gradient='blue' gradientAngle='-90'/><Image size='150' color='#203040' radius='12'>"
+      "<Text size='140 40' fontSize='24' text='Velk 001'/></Image><Image name='Low' size='12' x='-80' y='-80' "
+      "color='#FFFFFF80' radius='6'/><Image name='High' size='12' x='80' y='80' color='lime'/>");
+  GraphicsDevice& device = GraphicsDevice::Get();
+  Rendering::DrawEveryFrame(true);
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    const float drift = 0.7f * static_cast<float>(frame);
+    Find<Image>("Low")->GetRectTransform()->SetAnchoredPosition({-80 + drift, -80});
+    Find<Image>("High")->GetRectTransform()->SetAnchoredPosition({80 - drift, 80});
+    Find<Image>("High")->SetColor(ParseHtmlColor(frame % 2 ? "lime" : "yellow").value());
+    // The frame drawn, as a window's is, in the step.
+    RunFrames();
+    // Each spot's few cells are drawn or copied, not the box around both.
+    if (frame >= 4) {
+      EXPECT_LT(device.PixelsCopied(), 400 * 400 / 16);
+      EXPECT_LT(device.PixelsShaded(), 400 * 400 / 6);
+    }
+    EXPECT_EQ(Differing(Rendering::Shown(), Rendering::CaptureAnew(), 0), 0);
+  }
+  Rendering::DrawEveryFrame(false);
+}
+
+TEST(ShownParts, ClustersOfChangesLieApartNoMoreThanTheMostWithNearOnesJoined) {
+  const auto cells = [](int column, int row, int columns, int rows) {
+    return RectInt{column * 64, row * 64, columns * 64, rows * 64};
+  };
+  struct Case {
+    const char* Name;
+    std::vector<RectInt> Areas;
+    std::vector<RectInt> Parts;
+  };
+  const Case cases[] = {
+      {"opposite corners stay apart",
+       {cells(0, 0, 1, 1), cells(19, 10, 1, 1)},
+       {cells(0, 0, 1, 1), cells(19, 10, 1, 1)}},
+      {"the rows of a round picture", {cells(5, 5, 2, 1), cells(4, 6, 4, 1), cells(5, 7, 2, 1)}, {cells(4, 5, 4, 3)}},
+      {"two a cell apart", {cells(0, 0, 2, 2), cells(3, 0, 2, 2)}, {cells(0, 0, 5, 2)}},
+      {"a spot a cell beside a big picture", {cells(0, 0, 8, 8), cells(9, 3, 1, 1)}, {cells(0, 0, 10, 8)}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    EXPECT_THAT(UnchangedCells::Clusters(test.Areas), testing::UnorderedElementsAreArray(test.Parts));
+  }
+  // Spots scattered over a wide screen.
+  for (const int count : {8, 30, 100}) {
+    SCOPED_TRACE(count);
+    std::vector<RectInt> areas;
+    uint32_t random = 7;
+    for (int spot = 0; spot < count; ++spot) {
+      random = random * 1664525 + 1013904223;
+      const RectInt area = cells(static_cast<int>(random >> 8) % 30, static_cast<int>(random >> 20) % 17, 1, 1);
+      if (std::ranges::find(areas, area) == areas.end()) areas.push_back(area);
+    }
+    const std::vector<RectInt> parts = UnchangedCells::Clusters(areas);
+    EXPECT_LE(parts.size(), UnchangedCells::MostParts);
+    for (size_t a = 0; a < parts.size(); ++a) {
+      for (size_t b = a + 1; b < parts.size(); ++b)
+        EXPECT_EQ(HiddenAreas::Area(HiddenAreas::Overlap(parts[a], parts[b])), 0);
+    }
+    for (const RectInt area : areas) {
+      EXPECT_TRUE(std::ranges::any_of(parts, [&](RectInt part) { return HiddenAreas::Overlap(part, area) == area; }));
+    }
+  }
 }
 }  // namespace
 }  // namespace Engine
