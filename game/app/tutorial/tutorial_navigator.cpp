@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/async/waits.h"
 #include "engine/device/device.h"
 #include "engine/render/hit_test.h"
+#include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/selectable.h"
@@ -93,35 +95,103 @@ constexpr Side Below{{0, -1}, 180};
 constexpr Side Left{{-1, 0}, 90};
 constexpr Side Right{{1, 0}, -90};
 
-Vector2 EdgeOf(const Rect& target, const Side& side) { return target.Center() + side.Outwards * target.Size() * 0.5f; }
+/// Where the arrow's tip touches the target: the middle of the side's edge, moved along it by a share of its length.
+Vector2 TipOf(const Rect& target, const Side& side, float along) {
+  const Vector2 across{std::abs(side.Outwards.y), std::abs(side.Outwards.x)};
+  return target.Center() + side.Outwards * target.Size() * 0.5f + across * target.Size() * along;
+}
 
-Rect ArrowRect(const Rect& target, const Side& side) {
-  const Vector2 tip = EdgeOf(target, side);
+Rect ArrowRect(Vector2 tip, const Side& side) {
   const Vector2 far = tip + side.Outwards * ArrowReach;
   const Vector2 across = Vector2{std::abs(side.Outwards.y), std::abs(side.Outwards.x)} * (ArrowWidth / 2);
   return Rect::FromMinMax(Min(tip, far) - across, Max(tip, far) + across);
 }
 
-/// The arrow comes from the side that has more room above or below, unless it would lie over a label there and some
-/// other side is clear; then from that.
-const Side& ChooseSide(const Rect& target, const RectTransform& space, const GameObject& targetObject) {
+/// Where along an edge the arrow may point from: its middle, else toward either end.
+constexpr float Alongs[] = {0, -0.25f, 0.25f};
+
+/// A side, and where along its edge the arrow's tip lies.
+struct Placing {
+  const Side* From;
+  Vector2 Tip;
+};
+
+/// A picture or control that spans the screen's width or height is a backdrop, or a figure standing the screen's
+/// height, drawn round rather than looked at.
+constexpr float BackdropSpan = 0.9f;
+
+/// Something that the player must see, in the navigator's space: a text, which the arrow must not touch, or a picture
+/// short of a backdrop or a control, whose middle it must leave clear, so that it is still known. A control switched
+/// off itself is drawn so and shows that nothing can be done there; one that a group holds still, as a screen does
+/// under the cover, is still to be seen.
+struct Seen {
+  Rect At;
+  bool IsText = false;
+
+  bool IsUnder(const Rect& arrow) const { return IsText ? At.Overlaps(arrow) : arrow.Contains(At.Center()); }
+};
+
+/// What the player must see, leaving out the navigator's own and whatever the target lies in or holds.
+Array<Seen> SeenAround(const Rect& target, const RectTransform& space) {
+  const Rect& screen = space.GetRect();
+  const auto isBackdrop = [&](const Rect& at) {
+    return at.width >= screen.width * BackdropSpan || at.height >= screen.height * BackdropSpan;
+  };
+  Array<Seen> seen;
+  for (const VisibleGraphic& shown : VisibleGraphics()) {
+    const GameObject& object = *shown.Graphic->GetGameObject();
+    if (shown.Alpha <= 0 || object.IsChildOf(*space.GetGameObject())) continue;
+    const Rect at = LocalRect(space, *object.GetRectTransform());
+    if (at.Overlaps(target)) continue;
+    if (const auto text = shown.Graphic.As<Text>()) {
+      if (!text->GetText().empty()) seen.Add({at, true});
+    } else if (const auto control = object.GetComponentInParent<Selectable>();
+               control && control->State() != SelectionState::Disabled) {
+      const Rect whole = LocalRect(space, *control->GetRectTransform());
+      if (!whole.Overlaps(target) && !isBackdrop(whole)) seen.Add({whole});
+    } else if (const auto picture = shown.Graphic.As<PictureGraphic>();
+               picture && picture->ShownTexture() && !isBackdrop(at)) {
+      seen.Add({at});
+    }
+  }
+  return seen;
+}
+
+/// The arrow comes from the side that has more room above or below, unless it would lie over something that the
+/// player must see there and some other side is clear; then from that. It points at the middle of an edge, else,
+/// where no side's middle is clear, nearer either end of one. Where no place is clear, from the one that hides the
+/// least, words before anything else.
+Placing ChoosePlacing(const Rect& target, const RectTransform& space) {
   const Side* upright = target.Center().y >= 0 ? &Below : &Above;
   const Side* other = upright == &Below ? &Above : &Below;
   const Side* nearer = target.Center().x >= 0 ? &Left : &Right;
   const Side* farther = nearer == &Left ? &Right : &Left;
 
-  Array<Rect> labels;
-  for (const auto& text : Scene::FindComponents<Text>()) {
-    if (text->GetText().empty() || text->GetGameObject()->IsChildOf(targetObject)) continue;
-    labels.Add(LocalRect(space, *text->GetRectTransform()));
-  }
+  const Array<Seen> seen = SeenAround(target, space);
   const Rect& screen = space.GetRect();
-  for (const Side* side : {upright, other, nearer, farther}) {
-    const Rect arrow = ArrowRect(target, *side);
-    const bool isOnScreen = screen.Contains(arrow.Min()) && screen.Contains(arrow.Max() - Vector2{0.5f, 0.5f});
-    if (isOnScreen && !labels.Any([&](const Rect& label) { return label.Overlaps(arrow); })) return *side;
+  Placing chosen{upright, TipOf(target, *upright, 0)};
+  // Words hidden weigh before any other thing hidden.
+  std::pair<float, float> leastHidden{-1, 0};
+  for (const float along : Alongs) {
+    for (const Side* side : {upright, other, nearer, farther}) {
+      const Vector2 tip = TipOf(target, *side, along);
+      const Rect arrow = ArrowRect(tip, *side);
+      const bool isOnScreen = screen.Contains(arrow.Min()) && screen.Contains(arrow.Max() - Vector2{0.5f, 0.5f});
+      if (!isOnScreen) continue;
+      std::pair<float, float> hidden{0, 0};
+      for (const Seen& each : seen) {
+        if (!each.IsUnder(arrow)) continue;
+        const Rect under = each.At.Intersection(arrow);
+        (each.IsText ? hidden.first : hidden.second) += std::max(under.width * under.height, 1.0f);
+      }
+      if (hidden == std::pair<float, float>{0, 0}) return {side, tip};
+      if (leastHidden.first < 0 || hidden < leastHidden) {
+        chosen = {side, tip};
+        leastHidden = hidden;
+      }
+    }
   }
-  return *upright;
+  return chosen;
 }
 
 }  // namespace
@@ -225,9 +295,9 @@ void TutorialNavigator::Follow() {
     --_settlingFrames;
   }
 
-  const Side& side = ChooseSide(target, *GetRectTransform(), *_target->GetGameObject());
-  _arrow->SetLocalPosition(ToVector3(EdgeOf(target, side)));
-  _arrow->SetLocalEulerAngles({0, 0, side.Degrees});
+  const Placing placing = ChoosePlacing(target, *GetRectTransform());
+  _arrow->SetLocalPosition(ToVector3(placing.Tip));
+  _arrow->SetLocalEulerAngles({0, 0, placing.From->Degrees});
 }
 
 }  // namespace Game
