@@ -16,6 +16,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/selectable.h"
 #include "game/app/player.h"
 #include "game/app/player_profile.h"
 #include "game/app/tutorial/tutorial_manager.h"
@@ -95,8 +97,18 @@ bool IsBelowNamed(const GameObject& object, std::string_view name) {
   return false;
 }
 
-/// The texts that the pointer's arrow lies over, outside the opening that it points at.
-Array<std::string> TextsUnderArrow() {
+/// A picture or control that spans the screen's width or height is a backdrop, or a figure standing the screen's
+/// height, drawn round rather than looked at.
+bool IsBackdrop(const Rect& box) {
+  const Vector2Int screen = Screen::NativeSize();
+  constexpr float Spanning = 0.9f;
+  return box.width >= screen.x * Spanning || box.height >= screen.y * Spanning;
+}
+
+/// What of the screen the pointer's arrow lies over, outside the opening that it points at: the texts that it touches,
+/// and the pictures, short of a backdrop, and the controls, but those switched off, whose middle it hides, each of
+/// which the player must see.
+Array<std::string> WhatIsUnderArrow() {
   const Array<VisibleGraphic> graphics = VisibleGraphics();
   Array<Rect> arrow;
   Array<Rect> opening;
@@ -106,14 +118,36 @@ Array<std::string> TextsUnderArrow() {
     if (IsBelowNamed(object, "_arrow")) arrow.Add(shown.ScreenRect);
     if (IsBelowNamed(object, "_unmask") && !IsBelowNamed(object, "_cover")) opening.Add(shown.ScreenRect);
   }
+  const auto isOpening = [&](const Rect& box) {
+    return opening.Any([&](const Rect& hole) { return hole.Overlaps(box); });
+  };
   Array<std::string> covered;
   for (const VisibleGraphic& shown : graphics) {
-    const auto text = shown.Graphic.As<Engine::Text>();
-    if (!text || text->GetText().empty() || shown.Alpha <= 0) continue;
-    if (text->GetGameObject()->GetComponentInParent<Game::TutorialNavigator>()) continue;
-    const Rect box = shown.ScreenRect;
-    if (opening.Any([&](const Rect& hole) { return hole.Overlaps(box); })) continue;
-    if (arrow.Any([&](const Rect& drawn) { return drawn.Overlaps(box); })) covered.Add("\"" + text->GetText() + "\"");
+    if (shown.Alpha <= 0) continue;
+    const GameObject& object = *shown.Graphic->GetGameObject();
+    if (object.GetComponentInParent<Game::TutorialNavigator>() || isOpening(shown.ScreenRect)) continue;
+    if (const auto text = shown.Graphic.As<Engine::Text>()) {
+      if (text->GetText().empty()) continue;
+      if (arrow.Any([&](const Rect& drawn) { return drawn.Overlaps(shown.ScreenRect); })) {
+        covered.Add("\"" + text->GetText() + "\"");
+      }
+      continue;
+    }
+    const auto hidesMiddle = [&](const Rect& box) {
+      return arrow.Any([&](const Rect& drawn) { return drawn.Contains(box.Center()); });
+    };
+    // A control switched off itself is drawn so and shows that nothing can be done there; one that a group holds still,
+    // as the tutorial's cover does, is still to be seen.
+    if (const auto control = object.GetComponentInParent<Engine::Selectable>();
+        control && control->State() != Engine::SelectionState::Disabled) {
+      const Rect whole = ScreenRectOf(*control->GetRectTransform());
+      if (!isOpening(whole) && !IsBackdrop(whole) && hidesMiddle(whole)) {
+        covered.Add("the middle of the control " + control->GetGameObject()->Name());
+      }
+    } else if (const auto picture = shown.Graphic.As<Engine::PictureGraphic>();
+               picture && picture->ShownTexture() && !IsBackdrop(shown.ScreenRect) && hidesMiddle(shown.ScreenRect)) {
+      covered.Add("the middle of the picture " + object.Name());
+    }
   }
   return covered.Distinct();
 }
@@ -147,8 +181,8 @@ void LookInEveryShape(Driver& driver, const Step& step, const std::function<std:
   });
 }
 
-/// Fails when, in any of the three shapes and at any point of its bobbing, the pointer's arrow lies over a text that
-/// is not its target's.
+/// Fails when, in any of the three shapes and at any point of its bobbing, the pointer's arrow lies over a text, or
+/// the middle of a picture or a control, that is not its target's.
 void ExpectPointerClear(Driver& driver, const Step& step) {
   LookInEveryShape(
       driver, step,
@@ -157,7 +191,7 @@ void ExpectPointerClear(Driver& driver, const Step& step) {
         const auto arrow = navigator ? navigator->GetGameObject()->FindDescendant("_arrow") : nullptr;
         return arrow && arrow->IsActiveInHierarchy() ? "" : "no tutorial pointer points at a button";
       },
-      PointerLooks, &TextsUnderArrow, "the tutorial pointer's arrow");
+      PointerLooks, &WhatIsUnderArrow, "the tutorial pointer's arrow");
 }
 
 /// The texts that what `isOver` holds lies over, outside it, each part of it taken at `placeOf`: the headers' only, or
@@ -587,9 +621,30 @@ const StepDefinition expectInside("expect-inside TARGET TARGET [timeout=SECONDS]
                                   "the first lies wholly within the second at 1280x720, 1024x768 and 2380x1080",
                                   &ExpectInside);
 
+/// Lays the tutorial's pointer, with its cover, on a button of a template shown alone, as a screen's tutorial does.
+void Point(Driver& driver, const Step& step) {
+  const Target target = Target::Of(step, 0);
+  Ref<Engine::Button> button;
+  driver.WaitOut(
+      [&]() -> std::string {
+        const auto found = ScreenView().Find(target);
+        button = found.IsEmpty() ? nullptr : found.First()->GetComponent<Engine::Button>();
+        return button ? "" : target.Describe() + " is no button on the screen";
+      },
+      TimeoutOf(step));
+  Game::TutorialNavigator::Show(button);
+  driver.RunFor(PointerLookSeconds);
+}
+
+const StepDefinition point("point TARGET [timeout=SECONDS]",
+                           "lays the tutorial's pointer on a button, as a screen's tutorial does, for a template "
+                           "shown alone",
+                           &Point);
+
 const StepDefinition expectPointerClear("expect-pointer-clear [timeout=SECONDS]",
                                         "the tutorial's pointer points at a button, and its arrow lies over no other "
-                                        "text at 1280x720, 1024x768 and 2380x1080 while it bobs",
+                                        "text, nor the middle of a picture (but a backdrop) or a control, at 1280x720, "
+                                        "1024x768 and 2380x1080 while it bobs",
                                         &ExpectPointerClear);
 
 }  // namespace
