@@ -291,7 +291,7 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
   Prepare(batch, batcher.ViewProjection(), size);
   bool isReachFound = false;
   const auto draw = [&](RectInt part, uint32_t partFirst, uint32_t partCount) {
-    for (const RectInt scissor : LimitedParts(Scaled(part, scale), target)) {
+    EachLimited(Scaled(part, scale), target, [&](RectInt scissor) {
       uint32_t firstIndex = partFirst;
       uint32_t indexCount = partCount;
       // A part of a batch that its triangles' reach overflows draws only those that come near it.
@@ -299,14 +299,14 @@ void GraphicsDevice::Submit(const Batcher& batcher, const Batch& batch, RenderTe
           !Contains(scissor, HiddenAreas::Overlap(batch.Scissor, batch.Reach))) {
         if (!std::exchange(isReachFound, true)) FindTriangleReach(batcher, batch);
         std::tie(firstIndex, indexCount) = TrianglesReaching(scissor, firstIndex);
-        if (indexCount == 0) continue;
+        if (indexCount == 0) return;
       }
       glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
       _pixelsShaded += HiddenAreas::Area(HiddenAreas::Overlap(scissor, Scaled(batch.Reach, scale)));
       _trianglesNamed += indexCount / 3;
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
-    }
+    });
   };
   const Texture* picture = batch.Textures[0];
   // Blending what lets nothing through gives what it is, at the price of reading every pixel below.

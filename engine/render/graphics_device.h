@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/batcher.h"
+#include "engine/render/hidden_areas.h"
 #include "engine/render/program.h"
 #include "engine/render/texture.h"
 
@@ -164,9 +165,17 @@ class GraphicsDevice {
  private:
   /// The scissor within the area that drawing keeps to.
   RectInt Limited(RectInt scissor, Vector2Int targetSize) const;
-  /// The scissor within the area that drawing into the target keeps to; where it keeps to parts of the target, the
-  /// pieces of it within each of them that have pixels.
-  std::vector<RectInt> LimitedParts(RectInt scissor, const RenderTexture* target) const;
+  /// Calls `each` with the scissor within the area that drawing into the target keeps to; where it keeps to parts of
+  /// the target, with each piece of it within one of them that has pixels.
+  template <class Each>
+  void EachLimited(RectInt scissor, const RenderTexture* target, Each&& each) const {
+    const Vector2Int size = SizeOf(target);
+    if (_within.empty() || _withinTarget != target) return each(Limited(scissor, size));
+    for (const RectInt part : _within) {
+      const RectInt piece = Limited(HiddenAreas::Overlap(scissor, part), size);
+      if (piece.width > 0 && piece.height > 0) each(piece);
+    }
+  }
   /// Calls `draw` with the scissor turned on to each part of the target that drawing keeps to, or once with it off when
   /// it keeps to all of it.
   void EachScissoredPart(const RenderTexture* target, const std::function<void()>& draw) const;

@@ -71,9 +71,9 @@ size_t GraphicsDevice::DrawGround(const Batcher& batcher, const Batch& batch, Re
   }
   if (target) target->_isOpaque = _ground.Pixels->_isOpaque;
   const auto copy = [&](RectInt area) {
-    for (const RectInt part : LimitedParts(area, target)) {
+    EachLimited(area, target, [&](RectInt part) {
       if (part.width > 0 && part.height > 0) CopyArea(_ground.Pixels.Get(), target, part);
-    }
+    });
   };
   const auto copyParts = [&](const Batch& drawn) {
     for (const RectInt part : std::span(drawn.Parts).first(drawn.PartCount)) copy(part);

@@ -78,17 +78,6 @@ RectInt GraphicsDevice::Limited(RectInt scissor, Vector2Int targetSize) const {
   return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
-std::vector<RectInt> GraphicsDevice::LimitedParts(RectInt scissor, const RenderTexture* target) const {
-  const Vector2Int size = SizeOf(target);
-  if (_within.empty() || _withinTarget != target) return {Limited(scissor, size)};
-  std::vector<RectInt> parts;
-  for (const RectInt part : _within) {
-    const RectInt piece = Limited(HiddenAreas::Overlap(scissor, part), size);
-    if (piece.width > 0 && piece.height > 0) parts.push_back(piece);
-  }
-  return parts;
-}
-
 void GraphicsDevice::EachScissoredPart(const RenderTexture* target, const std::function<void()>& draw) const {
   if (!_area && (_within.empty() || _withinTarget != target)) {
     glDisable(GL_SCISSOR_TEST);
@@ -96,10 +85,10 @@ void GraphicsDevice::EachScissoredPart(const RenderTexture* target, const std::f
   }
   const Vector2Int size = SizeOf(target);
   glEnable(GL_SCISSOR_TEST);
-  for (const RectInt part : LimitedParts({0, 0, size.x, size.y}, target)) {
+  EachLimited({0, 0, size.x, size.y}, target, [&](RectInt part) {
     glScissor(part.x, part.y, part.width, part.height);
     draw();
-  }
+  });
 }
 
 void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
@@ -120,9 +109,8 @@ void GraphicsDevice::Copy(RenderTexture* source, RenderTexture* target) {
     _pixelsCopied += int64_t{toSize.x} * toSize.y;
     return;
   }
-  for (const RectInt part : LimitedParts({0, 0, toSize.x, toSize.y}, target)) {
-    _pixelsCopied += int64_t{part.width} * part.height;
-  }
+  EachLimited({0, 0, toSize.x, toSize.y}, target,
+              [&](RectInt part) { _pixelsCopied += int64_t{part.width} * part.height; });
 }
 
 void GraphicsDevice::CopyArea(RenderTexture* source, RenderTexture* target, RectInt area) {
