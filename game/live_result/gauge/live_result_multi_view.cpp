@@ -64,7 +64,8 @@ Task<> LiveResultMultiViewCell::RequestFriendAsync() {
 }
 
 void LiveResultMultiViewCell::SetScoreFramePosition(int formation, const Rect& area) {
-  constexpr float Margin = 12;
+  // Room at the screen's edge for a battle's placing badge, which stands out past the frame's corner.
+  constexpr float Margin = 24;
   const Vector3 feet = GetTransform()->LocalPosition();
   const Vector2 half = _scoreFrame->Size() / 2 + Vector2{Margin, Margin};
   Vector3 frame = _framePositions.ElementAtOrDefault(formation);
