@@ -592,14 +592,16 @@ const StepDefinition expectReadable("expect-readable TARGET [ratio=N] [timeout=S
                                     &ExpectReadable);
 
 /// Fails when, in any of the three shapes, the first does not lie wholly within the second, such as a hint that
-/// sticks out past the side of its panel.
+/// sticks out past the side of its panel; with `gap=UNITS`, when it comes nearer an edge than that many units of the
+/// first one's canvas, such as a label that all but touches its frame.
 void ExpectInside(Driver& driver, const Step& step) {
   const Target inner = Target::Of(step, 0);
   const Target outer = Target::Of(step, 1);
+  const float gap = static_cast<float>(step.NumberOption("gap", 0));
   InEveryShape(
       driver, step, [&] { return BothShown(inner, outer); }, 1,
       [&]() -> std::string {
-        const auto one = ScreenRectOfTarget(inner);
+        const auto one = ScreenRectOfTarget(inner, gap);
         const auto other = ScreenRectOfTarget(outer);
         if (!one || !other) return "";
         // Half a pixel for the rounding of edges that meet.
@@ -613,12 +615,14 @@ void ExpectInside(Driver& driver, const Step& step) {
         add("bottom", other->YMin() - one->YMin());
         add("top", one->YMax() - other->YMax());
         if (past.IsEmpty()) return "";
-        return inner.Describe() + " sticks out of " + outer.Describe() + " past " + Join(", ", past);
+        const std::string what = gap > 0 ? inner.Describe() + Format(" with {0} around it", gap) : inner.Describe();
+        return what + " sticks out of " + outer.Describe() + " past " + Join(", ", past);
       });
 }
 
-const StepDefinition expectInside("expect-inside TARGET TARGET [timeout=SECONDS]",
-                                  "the first lies wholly within the second at 1280x720, 1024x768 and 2380x1080",
+const StepDefinition expectInside("expect-inside TARGET TARGET [gap=UNITS] [timeout=SECONDS]",
+                                  "the first lies wholly within the second at 1280x720, 1024x768 and 2380x1080 (with "
+                                  "gap: and no nearer its edges than that many units)",
                                   &ExpectInside);
 
 /// Lays the tutorial's pointer, with its cover, on a button of a template shown alone, as a screen's tutorial does.
