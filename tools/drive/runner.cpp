@@ -448,8 +448,21 @@ class Players {
     std::cout.flush();
     ++launchCount;
     const pid_t supervisor = getpid();
+    // An interrupt is held from before it is looked for until the process is one that it ends: one that came as the
+    // app was forked would miss it.
+    sigset_t interrupts, before;
+    sigemptyset(&interrupts);
+    for (const int signal : {SIGINT, SIGTERM}) sigaddset(&interrupts, signal);
+    sigprocmask(SIG_BLOCK, &interrupts, &before);
+    if (interruptedBy != 0) {
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      close(ends[0]);
+      close(ends[1]);
+      throw StepFailure(std::string("interrupted by ") + strsignal(interruptedBy) + " before the app was launched");
+    }
     const pid_t child = fork();
     if (child == 0) {
+      sigprocmask(SIG_SETMASK, &before, nullptr);
       Engine::EndWithParent(supervisor, SIGKILL);
       for (const PlayerGame& other : _games)
         if (other.Orders >= 0) close(other.Orders);
@@ -462,12 +475,14 @@ class Players {
     }
     close(ends[1]);
     if (child < 0) {
+      sigprocmask(SIG_SETMASK, &before, nullptr);
       close(ends[0]);
       throw StepFailure("cannot start the app's process");
     }
     game.Process = child;
     game.Orders = ends[0];
     victims[&game - _games.data()] = child;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
   }
 
   /// Lets the player's game go on while its device is changed between launches.
@@ -613,6 +628,9 @@ void MakeFolderToWrite(const std::filesystem::path& folder, const std::string& p
 bool RunScript(const Script& script, const RunOptions& options) {
   // Said before the game starts, where the first picture failed in a frame with the error's whole stack.
   if (!options.GalleryFolder.empty()) MakeFolderToWrite(options.GalleryFolder, "the gallery's pictures");
+  // Heard before the scratch folder is made and until it is gone: an interrupt that came while the dev server started
+  // ended the drive at once and left the folder behind.
+  const Disposable interrupts = EndOnInterrupt();
   const auto folder = MakeScratchFolder();
   const Disposable cleanUp([folder] { remove_all(folder); });
   Folders::SetRoot(folder / "device");
@@ -621,7 +639,6 @@ bool RunScript(const Script& script, const RunOptions& options) {
   const auto app = App::Create(namesApp ? script.front().Command.Text(0) : App::DefaultName());
   app->Prepare(folder);
   Players players(*app, script, options, folder);
-  const Disposable interrupts = EndOnInterrupt();
   const auto isDamage = [](const ScriptLine& line) {
     const std::string& name = line.Command.Name();
     return name == "damage-file" || name == "damage-setting" || name == "damage-entry";
