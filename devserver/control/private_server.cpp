@@ -62,7 +62,16 @@ PrivateServer::PrivateServer(std::string contentFolder)
     : _contentFolder(contentFolder.empty() ? TestContentFolder() : std::move(contentFolder)),
       _dataFolder((std::filesystem::temp_directory_path() / ("velk-server-" + NewGuid())).string()),
       _clockShift(std::to_string(StartUtc().ToUnixSeconds() - DateTime::UtcNow().ToUnixSeconds())) {
-  Start();
+  // No destructor runs for a server that failed to start, or to take its first commands, as one that an interrupt
+  // ended as it started: it stops and deletes its data here, where its folder was left behind.
+  try {
+    Start();
+  } catch (...) {
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataFolder, ignored);
+    throw;
+  }
 }
 
 std::string PrivateServer::TestContentFolder() { return VELK_BUILD_DIR "/content"; }

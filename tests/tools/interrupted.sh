@@ -3,7 +3,8 @@
 # A drive interrupted as a developer's Ctrl-C would, while its game plays: it must fail, say that it was interrupted
 # and not blame the app, and leave no scratch folder or dev server behind. So must one interrupted at any moment of its
 # start, as a gallery's journey is when the gallery is, where one interrupted while its dev server started ended at
-# once and left its scratch folder behind.
+# once and left its scratch folder behind, and one whose dev server the interrupt ended as it started left the
+# server's data folder.
 tool=$1 folder=$2
 rm -rf "$folder"
 mkdir -p "$folder/tmp"
@@ -27,14 +28,15 @@ left=$(ls -A "$folder/tmp")
 if pgrep -f -- "--data $folder/tmp/" >/dev/null; then echo "a dev server was left running"; failed=1; fi
 [ "$failed" = 0 ] || { echo "it said:"; cat "$folder/output"; exit 1; }
 
-# A background job of a script ignores interrupts until it takes them itself; a gallery's journey does not.
+# A background job of a script ignores interrupts until it takes them itself; a gallery's journey does not. The
+# interrupt reaches the drive's whole group, its dev server too, as a Ctrl-C or a gallery's does.
 for delay in $(seq 0.02 0.02 0.4); do
   mkdir -p "$folder/tmp-$delay"
-  TMPDIR=$folder/tmp-$delay env --default-signal=INT "$tool" drive "$folder/long.drive" --shots "$folder/shots" \
+  TMPDIR=$folder/tmp-$delay setsid env --default-signal=INT "$tool" drive "$folder/long.drive" --shots "$folder/shots" \
     >"$folder/output-$delay" 2>&1 &
   drive=$!
   sleep "$delay"
-  kill -INT "$drive" 2>/dev/null
+  kill -INT -- -"$drive" 2>/dev/null
   wait "$drive"
   sleep 0.5
   left=$(ls -A "$folder/tmp-$delay")
