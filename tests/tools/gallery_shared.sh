@@ -16,13 +16,19 @@ drive() {
 tall=(--screen 320 1280)
 # A picture's height, from its header.
 height() { od -An -tu1 -j 20 -N 4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
+# Each drive's process, to be waited for by its number: the loop below asks for the running jobs, and that takes the
+# ended ones out of the list of jobs, whose failures would go unseen.
+runs=()
 for drive in $(seq "$drives"); do
   shape=()
   [ $((drive % 2)) = 0 ] && shape=("${tall[@]}")
   drive "$folder/gallery" "$folder/shots-$drive" "${shape[@]}" >"$folder/output-$drive" 2>&1 &
+  runs+=($!)
 done
 drive "$folder/alone-wide" "$folder/shots-wide" >"$folder/output-wide" 2>&1 &
+runs+=($!)
 drive "$folder/alone-tall" "$folder/shots-tall" "${tall[@]}" >"$folder/output-tall" 2>&1 &
+runs+=($!)
 # While they play, the title's picture and whether faults lie beside it are looked at again and again, under the
 # folder's lock, which a drive holds while it writes a picture and its faults.
 exec 7<"$folder/gallery"
@@ -35,8 +41,8 @@ while [ -n "$(jobs -rp)" ]; do
 done >"$folder/looks"
 exec 7<&-
 failed=0
-for drive in $(jobs -p); do
-  wait "$drive" || failed=1
+for run in "${runs[@]}"; do
+  wait "$run" || failed=1
 done
 if [ "$failed" != 0 ]; then
   for drive in $(seq "$drives") wide tall; do
