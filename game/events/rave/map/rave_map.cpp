@@ -13,12 +13,19 @@ namespace {
 
 /// The closest that centring on the pins comes.
 constexpr float MostCentringZoom = 1.5f;
-/// The room that centring leaves between the pins and each edge of the view, in the view's units: a pin drawn larger
-/// than the map's zoom, to stay legible, takes some of it.
+/// The room that centring leaves between the pins and each edge of the view, in the view's units.
 constexpr float CentringRoom = 48;
 /// The pins' smallest words are set at 24, and are drawn no smaller than 22, the least that reads, however far the map
 /// is pinched out: below this zoom the pins stop shrinking with the map.
 constexpr float LeastPinScale = 22.0f / 24;
+
+/// The zoom at which pins `span` apart on the map, each `pin` wide, fill `room` of the view, the pins drawn no smaller
+/// than the least that reads: where they would be, they take their width at that size and the map the rest.
+float ZoomToFit(float room, float span, float pin) {
+  const float zoom = room / (span + pin);
+  if (zoom >= LeastPinScale || span <= 0) return zoom;
+  return std::max(0.0f, room - pin * LeastPinScale) / span;
+}
 
 }  // namespace
 
@@ -78,8 +85,8 @@ void RaveMap::MoveAndZoomAllClubCenter(Vector2 minPosition, Vector2 maxPosition,
   ResetZoom();
   const Vector2 pin = _mapObjectBase->GetGameObject()->GetRectTransform()->Size();
   const Vector2 screen = _mapScrollView->Viewport()->Size() - Vector2{CentringRoom, CentringRoom} * 2;
-  const float zoom = std::min({screen.x / (maxPosition.x - minPosition.x + pin.x),
-                               screen.y / (maxPosition.y - minPosition.y + pin.y), MostCentringZoom});
+  const float zoom = std::min({ZoomToFit(screen.x, maxPosition.x - minPosition.x, pin.x),
+                               ZoomToFit(screen.y, maxPosition.y - minPosition.y, pin.y), MostCentringZoom});
   ZoomTo(zoom, durationSeconds, delaySeconds);
   MoveTo((minPosition + maxPosition) * 0.5f, durationSeconds, delaySeconds);
   _centredOn = {minPosition, maxPosition};
