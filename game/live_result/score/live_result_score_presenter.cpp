@@ -65,7 +65,7 @@ Array<ChartAchieves> TakeAchieves(const LiveResultData& data) {
 }  // namespace
 
 REGISTER(LiveResultScorePresenter, _characterImage, _scoreView, _ratingView, _medleyView, _buttonsView, _scoreViewType,
-         _grays);
+         _grays, _characterHeightOverCharts);
 const Route route = Route::ToScene<LiveResultScorePresenter>("scene:LiveResultScore");
 
 Task<> LiveResultScorePresenter::InitializeInternalAsync() {
@@ -78,6 +78,8 @@ Task<> LiveResultScorePresenter::InitializeInternalAsync() {
 
   const Ref<Card> leader = _data->LiveResult->Cards.FirstOrDefault();
   _characterImage->SetActive(leader != nullptr);
+  // Smaller over the chart list, so that her hands show above it too.
+  if (ListsCharts()) _characterImage->GetRectTransform()->SetHeight(_characterHeightOverCharts);
   return leader ? BindAsync(leader->LoadTransparentImageAsync(), _characterImage) : Task<>();
 }
 
@@ -129,6 +131,11 @@ RunSummary LiveResultScorePresenter::Run() const {
   return *std::move(run);
 }
 
+bool LiveResultScorePresenter::ListsCharts() const {
+  const LiveStartInfo& info = *_data->LiveStartInfo;
+  return (_data->IsMedley() && info.Mode().Results(info).ListsCharts) || _data->EndsRun();
+}
+
 bool LiveResultScorePresenter::ShowsHighScore() const {
   const LiveStartInfo& info = *_data->LiveStartInfo;
   return !_data->LiveResult->ClearInfos.IsEmpty() && !IsInRoom() && info.Mode().Results(info).ShowsHighScore;
@@ -145,9 +152,10 @@ Task<> LiveResultScorePresenter::ShowPanelsAsync() {
   }
   if (ShowsHighScore() && !info->IsLesson()) co_await _ratingView->AnimateAsync(*_data);
 
+  if (!ListsCharts()) co_return;
   if (_data->IsMedley() && info->Mode().Results(*info).ListsCharts) {
     co_await _medleyView->AnimateAsync(*_data);
-  } else if (_data->EndsRun()) {
+  } else {
     co_await _medleyView->AnimateAsync(Run());
   }
 }

@@ -29,6 +29,8 @@ class LiveResultScorePresenter : public LiveResultPresenterBase {
 
   void ConnectButtons();
   bool ShowsHighScore() const;
+  /// Whether the charts of a set list or of a run that has ended are listed beside the score.
+  bool ListsCharts() const;
   /// The run whose last live the results show.
   RunSummary Run() const;
   Task<> ShowPanelsAsync();
@@ -45,6 +47,8 @@ class LiveResultScorePresenter : public LiveResultPresenterBase {
   Ref<ScoreToggleButton> _scoreViewType;
   /// Cover the charts that a run did not reach.
   Array<Ref<GameObject>> _grays;
+  /// How tall the first member is drawn over the chart list, which stands taller than the rating panel.
+  float _characterHeightOverCharts = 0;
 };
 
 }  // namespace Game
