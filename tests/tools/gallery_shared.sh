@@ -16,19 +16,13 @@ drive() {
 tall=(--screen 320 1280)
 # A picture's height, from its header.
 height() { od -An -tu1 -j 20 -N 4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
-# Each drive's process, to be waited for by its number: the loop below asks for the running jobs, and that takes the
-# ended ones out of the list of jobs, whose failures would go unseen.
-runs=()
 for drive in $(seq "$drives"); do
   shape=()
   [ $((drive % 2)) = 0 ] && shape=("${tall[@]}")
   drive "$folder/gallery" "$folder/shots-$drive" "${shape[@]}" >"$folder/output-$drive" 2>&1 &
-  runs+=($!)
 done
 drive "$folder/alone-wide" "$folder/shots-wide" >"$folder/output-wide" 2>&1 &
-runs+=($!)
 drive "$folder/alone-tall" "$folder/shots-tall" "${tall[@]}" >"$folder/output-tall" 2>&1 &
-runs+=($!)
 # While they play, the title's picture and whether faults lie beside it are looked at again and again, under the
 # folder's lock, which a drive holds while it writes a picture and its faults.
 exec 7<"$folder/gallery"
@@ -40,16 +34,15 @@ while [ -n "$(jobs -rp)" ]; do
   sleep 0.005
 done >"$folder/looks"
 exec 7<&-
+# Each drive says "passed" as it ends well. The loop above asks for the running jobs, and that takes the ended ones
+# out of the list of jobs, so a drive's status is not there to wait for: its failure went unseen, and waiting for it by
+# its number failed as "not a child of this shell".
+wait
 failed=0
-for run in "${runs[@]}"; do
-  wait "$run" || failed=1
+for drive in $(seq "$drives") wide tall; do
+  grep -q '^passed$' "$folder/output-$drive" || { echo "drive $drive:"; cat "$folder/output-$drive"; failed=1; }
 done
-if [ "$failed" != 0 ]; then
-  for drive in $(seq "$drives") wide tall; do
-    grep -q '^passed$' "$folder/output-$drive" || { echo "drive $drive:"; cat "$folder/output-$drive"; }
-  done
-  exit 1
-fi
+[ "$failed" = 0 ] || exit 1
 for picture in "$folder"/gallery/*; do
   name=$(basename "$picture")
   case $name in
