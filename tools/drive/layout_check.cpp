@@ -16,6 +16,7 @@
 #include "engine/ui/hit_area.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/multi/stamp_module.h"
 #include "tools/drive/screen_view.h"
 
 namespace Tools {
@@ -61,6 +62,10 @@ bool IsNotice(const GameObject& object) {
   return object.GetComponentsInParent<Canvas>().Any(
       [](const auto& canvas) { return canvas->SortingOrder() >= noticeOrder; });
 }
+
+/// A stamp that a room's member sent pops up at any point of its sender's panel, over the panel's words where it falls
+/// on them, and is gone in three seconds.
+bool IsSentStamp(const GameObject& object) { return object.GetComponentInParent<Game::StampModule>() != nullptr; }
 
 /// How far `inner` reaches out of `outer`, in the worst direction; 0 when it lies within.
 float Overhang(const Rect& inner, const Rect& outer) {
@@ -314,7 +319,7 @@ const GameObject* HiderOf(const Array<VisibleGraphic>& graphics, int index, cons
     const GameObject& over = *graphic.GetGameObject();
     if (shown.Graphic.Is<Text>() || shown.Graphic.Is<HitArea>() || over.IsChildOf(text) || IsHollow(graphic) ||
         graphic.Blend() != BlendMode::Normal || shown.Alpha * graphic.Alpha() < LeastHidingAlpha ||
-        IsNotice(over) != isNotice || (IsTutorialGuide(over) && !IsTutorialGuide(text))) {
+        IsNotice(over) != isNotice || (IsTutorialGuide(over) && !IsTutorialGuide(text)) || IsSentStamp(over)) {
       continue;
     }
     // A turned graphic covers much less than the box around it, which cannot tell where it lies; so does a figure
