@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/keyboard.h"
+#include "engine/render/canvas_group.h"
+#include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
@@ -168,6 +171,22 @@ TEST_F(ControlsTest, AnEditEndsBeforeTheButtonThatEndedItClicks) {
   Tap("send");
   EXPECT_EQ(heard, "はこよりもながいなまえです!");
   EXPECT_FALSE(Keyboard::Receiver());
+}
+
+TEST_F(ControlsTest, ADisabledButtonOfEveryLookIsDrawnNoMoreColourfulThanTheThemesLines) {
+  // A colourful face reads as a control that is lit, ready for a touch: disabled, each look falls to the theme's
+  // dull colours, however bright it is when it may be pressed.
+  const auto chroma = [](Color color) {
+    return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+  };
+  const float lines = chroma(Resources::Constant<Color>("line"));
+  for (const std::string look : {"", "secondary", "primary", "accent", "small accent", "danger", "icon", "tile"}) {
+    SCOPED_TRACE(look);
+    Show(R"(<Button id="button" style=")" + look + R"(" text="プレイ" interactable="false"/>)");
+    const auto button = Get<Button>("button");
+    const Color face = button->GetComponent<Image>()->GetColor() * button->GetComponent<CanvasGroup>()->Tint();
+    EXPECT_LE(chroma(face), lines + 0.01f);
+  }
 }
 
 }  // namespace
