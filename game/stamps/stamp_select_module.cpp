@@ -32,7 +32,7 @@ std::pair<float, float> SpanIn(const Transform& space, const RectTransform& rect
 
 REGISTER(StampSelectView, _stampTab, _carousel);
 REGISTER(StampSelectWindow, _selectView);
-REGISTER(StampSelectModule, _window, _comment);
+REGISTER(StampSelectModule, _window, _comment, _commentInvite, _commentAttached);
 
 void StampSelectView::Initialize(int pageCellCount) {
   _model = New<StampSelectModel>(pageCellCount);
@@ -65,6 +65,12 @@ void StampSelectModule::Initialize(bool isDisplayComment, const Ref<Component>& 
   _window->Initialize();
   _comment->SetActive(isDisplayComment);
   if (!isDisplayComment) return;
+  _commentInvite->SetActive(true);
+  _commentAttached->SetActive(false);
+  OnSelected().Subscribe(this, [this] {
+    _commentInvite->SetActive(false);
+    _commentAttached->SetActive(true);
+  });
   const auto canvas = GetComponent<Canvas>();
   canvas->SetSortingOrder(Resources::Constant<int>("abovePopupOrder"));
   // A popup over its host, such as the message about the host's request, hides it until that popup closes, and takes

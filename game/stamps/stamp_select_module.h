@@ -46,10 +46,10 @@ class StampSelectModule : public FadeModuleBase {
  public:
   static Task<Ref<StampSelectModule>> LoadAsync(bool autoUnload);
 
-  /// With the comment, which invites the player to attach a stamp, the picker lies over `host`, the popup that it
-  /// serves, and under any popup that opens over that one. When `host` closes, the picker hides for good. The window
-  /// keeps above the host's buttons, and its shade lies only over the host above them, so that they stay to be seen
-  /// and touched while it is open.
+  /// With the comment, which invites the player to attach a stamp and, once one is picked, says that it is attached,
+  /// the picker lies over `host`, the popup that it serves, and under any popup that opens over that one. When `host`
+  /// closes, the picker hides for good. The window keeps above the host's buttons, and its shade lies only over the
+  /// host above them, so that they stay to be seen and touched while it is open.
   void Initialize(bool isDisplayComment, const Ref<Component>& host = nullptr);
   void OpenWindow() { _window->Open(); }
   Observable<Ref<StampMaster>> OnSelected() const { return _window->OnSelected(); }
@@ -66,6 +66,9 @@ class StampSelectModule : public FadeModuleBase {
   float _commentY = 0;
   Ref<StampSelectWindow> _window;
   Ref<GameObject> _comment;
+  /// The comment's words before a stamp is picked, and after.
+  Ref<GameObject> _commentInvite;
+  Ref<GameObject> _commentAttached;
   /// Open over the popup that it serves.
   int _popupsAbove = 0;
   /// The popup that it serves has closed.
