@@ -385,9 +385,6 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   const auto response = New<EventResponse>();
   response->EventId = event->Id;
   for (const auto& aggregation : AggregationsOf(*event)) {
-    response->LastRewardRequiredPoints.Add(
-        aggregation->Id,
-        LastRewardRequiredPoints(*aggregation, standings->PaidUpTo.GetValueOrDefault(aggregation->Id)));
     Key key{aggregation->Id, EventRank::MainNumber};
     int points = 0;
     switch (aggregation->AggregationType) {
@@ -418,6 +415,8 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   const auto state = TypeStates().GetValueOrDefault(event->Type);
   if (state.AfterLive) state.AfterLive(account, *event, base, earned);
   if (state.AfterPlay) state.AfterPlay(account, *event, start, score);
+  // The results list the point rewards reached since they were last listed; the event top does not list them again.
+  response->LastRewardRequiredPoints = AnnounceRewards(account, *event);
   response->EventData = EventDataOf(account, *event, /*afterLive=*/true);
   result.EventData.Add(response);
 }

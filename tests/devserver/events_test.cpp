@@ -50,6 +50,39 @@ TEST_F(EventsTest, TheTopTellsTheRewardsReachedOnceAndGivesTheEntryBonusOnce) {
   EXPECT_EQ(_phone->User()->Stocks()[1], coins + 5);
 }
 
+// A live's results list the point rewards that its points reached, and the event top then lists them no more: each
+// reward is told once, by whichever comes first, and paid once.
+TEST_F(EventsTest, TheResultsAndTheTopTellEachRewardReachedOnce) {
+  LoadFinishMasters();
+  const auto top = [&] { return ResultOf(Events().GetInfoAsync(EventId))->LastRewardRequiredPoints[MainId]; };
+  const auto live = [&] {
+    const auto request = New<LiveStartRequest>();
+    request->SetChartIds({21});
+    request->DeckId = _phone->User()->MainDeckId;
+    request->VoltageUseCount = 1;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(_phone->Open<ILiveService>().StartSoloLiveAsync(request))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    const auto result = ResultOf(_phone->Open<ILiveService>().FinishAsync(report));
+    return result->EventData.IsEmpty() ? nullptr : result->EventData[0];
+  };
+  const int held = _phone->User()->Stocks()[4];
+  EXPECT_EQ(top(), 0);
+  Control("event-points 801 150");
+  // 270 points pass the reward at 200: the results list it, from nothing reached before.
+  const auto first = live();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->EventData->Ranks.At({MainId, 0})->Point, 270);
+  EXPECT_EQ(first->LastRewardRequiredPoints[MainId], 0);
+  // The top that follows, and the next live's results, start after it.
+  EXPECT_EQ(top(), 200);
+  const auto second = live();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->LastRewardRequiredPoints[MainId], 200);
+  EXPECT_EQ(top(), 200);
+  EXPECT_EQ(_phone->User()->Stocks()[4], held + 1);
+}
+
 TEST_F(EventsTest, TheRankingSetsThePlayerAmongTheGeneratedPlayersAndMovesAsThePointsGrow) {
   const auto rankingOf = [&](int day) {
     return ResultOf(Events().GetRankingsAsync(EventId)).At({day == 0 ? MainId : DailyId, day});
