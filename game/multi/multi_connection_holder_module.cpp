@@ -170,6 +170,9 @@ Task<> MultiConnectionHolderModule::LeaveRefusedAsync(int status, bool isTold) {
 }
 
 Task<> MultiConnectionHolderModule::SendResultAsync(Ref<MultiLiveResult> result) {
+  // The room tells every member's finish, the player's own too, and the results show them side by side. A room that
+  // has been lost never will: the player's own is known here, where the last score heard would read as not cleared.
+  if (!Client().IsConnected()) KeepOwnFinish(*result);
   const auto sent = co_await Client().SendResultAsync(result).Settled();
   if (sent.IsSucceeded() || sent.IsCanceled() || IsDestroyed()) co_return;
   // The live's finish is in at the server already; only the room has not heard it, and will not tell the others' ends
@@ -179,11 +182,17 @@ Task<> MultiConnectionHolderModule::SendResultAsync(Ref<MultiLiveResult> result)
   Log::Warning(Format("The room did not take the result ({0}); the results go on without it",
                       refusal ? refusal->StatusCode() : RpcStatus::Unavailable));
   const IMultiLiveHub lost = Client();
+  // An answer lost after the room took the result may have come after the room told the finish.
+  if (!_liveState->IsFinish) KeepOwnFinish(*result);
   _liveState = &MultiLiveState::FinishLive;
   _isConnecting = false;
   _connection = New<MockMultiLiveHub>(Player::Profile().Id(), _receiver);
   if (lost.IsConnected()) lost.Dispose();
   co_await Client().SendResultAsync(result);
+}
+
+void MultiConnectionHolderModule::KeepOwnFinish(const MultiLiveResult& result) {
+  _playData.Set(Player::Profile().Id(), {result.LiveFinishRequest->ScoreData, result.ClearRank});
 }
 
 Task<> OpenInRoomAsync(Ref<MultiConnectionHolderModule> holder, Task<> opening) {

@@ -95,6 +95,7 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   bool IsInRoom() const override { return static_cast<bool>(Client()); }
   /// Sends the player's result to the room. One that the room refuses, or whose answer is lost, leaves the room as a
   /// connection lost after the result does: the substitute takes over and tells the results that every member is in.
+  /// Where the room is lost, the player's own play is the result sent, which the room would have told back.
   Task<> SendResultAsync(Ref<MultiLiveResult> result) override;
   /// Takes over an open connection whose broadcasts go to `Receiver`, and watches it.
   void SetClient(const IMultiLiveHub& client);
@@ -126,6 +127,8 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   void AddOrUpdateUser(const Ref<RoomUser>& user);
   void RemoveUser(UserId userId);
   void SetPlaying(bool isPlaying);
+  /// The player's own finish, as the room would have told it.
+  void KeepOwnFinish(const MultiLiveResult& result);
   void CollectCharts(const Array<int>& musicIds);
 
   Ref<MultiLiveHubReceiver> _receiver = New<MultiLiveHubReceiver>();
