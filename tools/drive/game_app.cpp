@@ -2,8 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "devserver/control/private_server.h"
 #include "engine/async/time.h"
@@ -141,7 +144,10 @@ void CommandServer(Driver& driver, const Step& step) {
   const std::string command =
       ForThisPlayer(driver, Join(" ", Range(0, step.Count()).Select([&](int index) { return step.Text(index); })));
   const auto exactly = step.Option("is");
-  const auto otherwise = step.Option("or");
+  // Each `or=` names another reply that will do.
+  std::vector<std::string> otherwise;
+  for (const auto& [name, value] : step.Options())
+    if (name == "or") otherwise.push_back(value.Text);
   const auto part = step.Option("has");
   if (!exactly && !part) {
     // Labelled, since it falls among what the script's own steps print, such as the rows of the bench's table.
@@ -154,16 +160,16 @@ void CommandServer(Driver& driver, const Step& step) {
   driver.WaitOutOnWall(
       [&]() -> std::string {
         const std::string reply = app->Server->Command(command);
-        const bool isExact = !exactly || reply == exactly->Text || (otherwise && reply == otherwise->Text);
+        const bool isExact = !exactly || reply == exactly->Text || std::ranges::find(otherwise, reply) != otherwise.end();
         const bool fits = isExact && (!part || Contains(reply, part->Text));
         return fits ? "" : "the server answers: " + Utf16Substring(reply, 0, 500);
       },
       step.NumberOption("timeout", Driver::DefaultTimeout));
 }
 
-const StepDefinition server("server COMMAND... [is=TEXT [or=TEXT]] [has=TEXT] [timeout=SECONDS]",
+const StepDefinition server("server COMMAND... [is=TEXT [or=TEXT]...] [has=TEXT] [timeout=SECONDS]",
                             "stop, start, restart, rekey or a control command (try help); can wait for a reply, "
-                            "or for either of two, ten seconds unless given",
+                            "or for any of several, ten seconds unless given",
                             &CommandServer);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -102,6 +103,23 @@ void CancelKill() {
 const StepDefinition killWithin("kill-within SECONDS",
                                 "kills the app at a random moment of real time; goes on after the next restart",
                                 &KillWithin);
+
+/// Set by `kill-after`: the launch lasts until its kill, however soon its steps are played.
+bool killEndsLaunch = false;
+/// How long a launch whose steps are over waits for the kill that `kill-after` planned.
+constexpr auto LongestWaitForKill = std::chrono::seconds(10);
+
+void KillAfter(Driver&, const Step& step) {
+  const auto delay = 1 + static_cast<long>(std::max(0.0, step.Number(0)) * 1e6);
+  const itimerval timer{.it_value = {delay / 1'000'000, delay % 1'000'000}};
+  setitimer(ITIMER_REAL, &timer, nullptr);
+  killEndsLaunch = true;
+}
+
+const StepDefinition killAfter("kill-after SECONDS",
+                               "kills the app that long after, in real time, while the steps that follow play on; "
+                               "once they are over the app runs on until the kill; goes on after the next restart",
+                               &KillAfter);
 // The runner carries it out, since it knows the steps that follow.
 const StepDefinition killBeforeAStep(
     "kill-before-a-step [seed=N]",
@@ -314,6 +332,11 @@ bool Play(App& app, const Script& script, int orders, const RunOptions& options,
       }
       std::cout.flush();
       send(orders, &Played, 1, MSG_NOSIGNAL);
+    }
+    if (killEndsLaunch) {
+      const auto until = std::chrono::steady_clock::now() + LongestWaitForKill;
+      while (std::chrono::steady_clock::now() < until) driver.RunFrame();
+      throw StepFailure("kill-after: the app was still running ten seconds after its steps were over");
     }
     settle();
     // A window stays open once the script is over, not at a restart or damage that launches the game again.
