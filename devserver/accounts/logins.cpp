@@ -1,6 +1,5 @@
 #include "devserver/accounts/new_account.h"
 #include "devserver/accounts/transfers.h"
-#include "devserver/challenges/raid_all_star.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "devserver/home/generic_popups.h"
@@ -23,7 +22,6 @@ Account AccountOfToken(Call& call, const std::string& token) {
 Ref<LoginResponse> LogIn(Call& call, const Account& account, const std::string& newToken) {
   call.SignIn(account);
   AbandonLive(account);
-  GiveBackRaidAllStarPlay(account);
   const Ref<UserResponse> user = account.User();
   user->Profile->LastLoginAt = call.Now();
   CountMissions(account, MissionCondition::Login);

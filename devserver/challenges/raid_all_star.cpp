@@ -1,10 +1,7 @@
-#include "devserver/challenges/raid_all_star.h"
-
 #include "devserver/accounts/rewards.h"
 #include "devserver/events/event_standings.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_records.h"
-#include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/events/event_master.h"
@@ -28,20 +25,12 @@ DEFINE_RECORD(RaidAllStarDecks);
 struct RaidAllStarPlay : RefCounted {
   std::int64_t PlayIdx = 0;
   Ref<RaidAllStarSoloLiveStartRequest> Request;
-  /// What the challenge took, by stock id: the event's item, and those that stood in for it.
-  Map<int, int> Paid;
-  /// The game has asked for something else since the start: the player retired from the live, whose pause popup
-  /// said that what it took does not come back. A game killed in the live asks nothing more until its next launch.
-  bool IsRetired = false;
-  /// The game asked for the start again with its token: the answer may never have reached it whole, and a player who
-  /// then went elsewhere never played the live, so what follows is not taken for a retire.
-  bool IsStartAskedAgain = false;
-  RECORD(RaidAllStarPlay, PlayIdx, Request, Paid, IsRetired, IsStartAskedAgain);
+  RECORD(RaidAllStarPlay, PlayIdx, Request);
 };
 
-/// One all-star live is played at a time. A new start gives up the one before, whose challenge stays spent, as the
-/// player who retires from it is told; a sign-in gives back the challenge of a live that the last launch never
-/// reported, unless the player retired from it.
+/// One all-star live is played at a time. Its challenge is paid at its start and stays paid however the live ends, as
+/// the player who retires from it is told: nothing that the server sees after the start gives it back. The play stays
+/// open until its finish or the next start, across sign-ins, so that a finish sent again after a relaunch is counted.
 struct RaidAllStarPlays : RefCounted {
   std::int64_t LastPlayIdx = 0;
   Ref<RaidAllStarPlay> Current;
@@ -51,13 +40,6 @@ struct RaidAllStarPlays : RefCounted {
 };
 DEFINE_RECORD(RaidAllStarPlay);
 DEFINE_RECORD(RaidAllStarPlays);
-
-/// Whether a call says nothing of the open live: its start's own, and a launch's before its sign-in (which may carry
-/// the session of the launch before, as one that went back to the title does).
-bool IsAsideFromPlay(const Call& call) {
-  return call.Operation == "IEventRaidService/StartRaidAllStarSoloLiveAsync" ||
-         call.Operation.starts_with("IInitService/") || call.Operation.starts_with("ILoginService/");
-}
 
 void RequireRaidInTerm(const Call& call, int eventId) {
   const auto event = EventMaster::GetOrDefault(eventId);
@@ -108,16 +90,12 @@ HANDLE(IEventRaidService, StartRaidAllStarSoloLiveAsync, Ref<RaidAllStarSoloLive
   Require(request->CardIds.All([&](int id) { return id == 0 || (user->Cards().ContainsKey(id) && seen.Add(id)); }));
 
   Require(event->StockId > 0 && event->StockAmountPerUse > 0);
-  const Map<int, int> held = user->Stocks();
   SpendStock(call.Me(), event->StockId, event->StockAmountPerUse);
+  // The play before, if still open, is given up: its challenge stays paid, and it can no longer be reported.
   const auto plays = call.Me().Get<RaidAllStarPlays>();
   plays->Current = New<RaidAllStarPlay>();
   plays->Current->PlayIdx = ++plays->LastPlayIdx;
   plays->Current->Request = request;
-  for (const auto& [stockId, amount] : user->Stocks()) {
-    const int taken = held.GetValueOrDefault(stockId) - amount;
-    if (taken > 0) plays->Current->Paid.Set(stockId, taken);
-  }
   const auto answer = New<LiveStartResponse>();
   answer->PlayIdx = plays->Current->PlayIdx;
   answer->AffectedStocks = call.Me().Changes()->Stocks;
@@ -157,40 +135,15 @@ HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> req
   return answer;
 }
 
-/// A live is played without a call, from the start's answer to its finish, which closes the play: any other call of
-/// the player's while it is open comes after the player left it. An answer that a request token repeats runs no
-/// handler and no hook, nor does a refused call.
-ON_EVERY_ANSWER(NoteRaidAllStarRetire) {
-  const Ref<RaidAllStarPlay> open = account.Get<RaidAllStarPlays>()->Current;
-  if (open && !open->IsStartAskedAgain && !IsAsideFromPlay(call)) open->IsRetired = true;
-}
-
-/// A start asked again is one whose answer the game may not have read: three answers that came spoilt leave the player
-/// on the deck select, free to go back to the bosses without having played. In doubt the challenge comes back at the
-/// next sign-in, as a killed live's does.
-ON_EVERY_REPEAT(NoteRaidAllStarStartAskedAgain) {
-  if (call.Operation != "IEventRaidService/StartRaidAllStarSoloLiveAsync") return;
-  const Ref<RaidAllStarPlay> open = account.Get<RaidAllStarPlays>()->Current;
-  const auto repeated = MessagePack::Deserialize<Ref<LiveStartResponse>>(answer);
-  if (open && !open->IsRetired && repeated && repeated->PlayIdx == open->PlayIdx) open->IsStartAskedAgain = true;
-}
-
-void GiveBackRaidAllStarPlay(const Account& account) {
-  const Ref<RaidAllStarPlay> open = std::exchange(account.Get<RaidAllStarPlays>()->Current, nullptr);
-  if (!open || open->IsRetired) return;
-  for (const auto& [stockId, amount] : open->Paid)
-    SetStock(account, stockId, account.User()->Stocks().GetValueOrDefault(stockId) + amount);
-}
-
 CONTROL_COMMAND(OpenRaidAllStarPlay,
                 "raid-all-star-play [reported] (the last signed-in player's all-star live paid "
-                "for and not reported: \"open PLAY_IDX\", \"open PLAY_IDX retired\" or \"none\"; "
-                "with reported, how many lives were reported)") {
+                "for and not yet reported: \"open PLAY_IDX\" or \"none\"; with reported, how many lives were "
+                "reported)") {
   const auto plays = call.LastSignedIn().Get<RaidAllStarPlays>();
   if (arguments.FirstOrDefault() == "reported") return std::to_string(plays->ReportedCount);
   const Ref<RaidAllStarPlay> open = plays->Current;
   if (!open) return "none";
-  return Format("open {0}{1}", open->PlayIdx, open->IsRetired ? " retired" : "");
+  return Format("open {0}", open->PlayIdx);
 }
 
 /// The all-star deck that the player keeps for a raid event, or "recommended" when none is stored.

@@ -162,12 +162,12 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
   EXPECT_EQ(_phone->User()->Stocks()[4], 1);
 }
 
-// The next sign-in gives back the challenge of an all-star live that the game was killed in, even one whose game went
-// back to the title first, since a launch's first calls carry the session of the launch before; the challenge of one
-// that the player retired from, after which the game goes on to the special boss select's call, stays spent, and so
-// does one reported. A start asked again with its token, whose answers may all have come spoilt, comes back even
-// when the player went on to the bosses without a live. Nothing is given back twice.
-TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSignIn) {
+// An all-star live's challenge is paid by its start and stays paid however the live ends, as its retire notice says:
+// killed in the live, gone back to the title, retired (the game then asks for the bosses), its start asked again and
+// then left, or reported. No sign-in gives anything back, and none closes the play: a finish that the game kept and
+// sends after the next launches is counted once, and the same finish sent again with its token is answered from the
+// record without counting it twice.
+TEST_F(HandlerTest, AnAllStarChallengeStaysPaidHoweverItsLiveEnds) {
   EventMaster::Table().LoadJson(
       R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
                                      "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
@@ -183,51 +183,79 @@ TEST_F(HandlerTest, OnlyAnAllStarLiveThatTheGameWasKilledInComesBackAtTheNextSig
   start->ChartId = 21;
   start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
   start->CardIds[0] = _phone->User()->Cards().Keys()[0];
+  const auto finishOf = [](std::int64_t playIdx) {
+    const auto finish = New<LiveFinishRequest>();
+    finish->PlayIdx = playIdx;
+    finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    return finish;
+  };
+  const auto signIn = [&] {
+    const auto game = New<Phone>();
+    ResultOf(game->Open<ILoginService>().LoginAsync(nullptr, token, ""));
+    return game;
+  };
+  const auto command = [](const std::string& line) { return SendControlCommand(Config::SourcePath(), line); };
 
-  // Each case's start carries a token of its own.
+  // Each case's start and finish carry tokens of their own.
   int starts = 0;
-  const auto startOf = [&](Phone& game) {
-    return WithHeaders(game.Open<IEventRaidService>(), {{HeaderKeys::RequestToken, Format("start-{0}", starts)}});
+  const auto withToken = [&](Phone& game, const char* call) {
+    return WithHeaders(game.Open<IEventRaidService>(), {{HeaderKeys::RequestToken, Format("{0}-{1}", call, starts)}});
   };
   struct Case {
     const char* What;
     std::function<void(Phone& game, std::int64_t playIdx)> Then;
-    int Back;
+    bool IsReported;
   };
   const std::vector<Case> cases = {
-      {"killed in the live", [](Phone&, std::int64_t) {}, 3},
-      {"back to the title, then signed in",
-       [](Phone& game, std::int64_t) { ResultOf(game.Open<IInitService>().InitializeAsync(New<DeviceRequest>())); }, 3},
+      {"killed in the live", [](Phone&, std::int64_t) {}, false},
+      {"back to the title",
+       [](Phone& game, std::int64_t) { ResultOf(game.Open<IInitService>().InitializeAsync(New<DeviceRequest>())); },
+       false},
       {"retired",
-       [](Phone& game, std::int64_t) { ResultOf(game.Open<IEventRaidService>().GetActiveSpecialBossesAsync(21)); }, 0},
+       [](Phone& game, std::int64_t) { ResultOf(game.Open<IEventRaidService>().GetActiveSpecialBossesAsync(21)); },
+       false},
       {"asked again, then back to the bosses",
        [&](Phone& game, std::int64_t playIdx) {
-         EXPECT_EQ(ResultOf(startOf(game).StartRaidAllStarSoloLiveAsync(start))->PlayIdx, playIdx);
+         EXPECT_EQ(ResultOf(withToken(game, "start").StartRaidAllStarSoloLiveAsync(start))->PlayIdx, playIdx);
          ResultOf(game.Open<IEventRaidService>().GetActiveSpecialBossesAsync(21));
        },
-       3},
+       false},
       {"reported",
-       [](Phone& game, std::int64_t playIdx) {
-         const auto finish = New<LiveFinishRequest>();
-         finish->PlayIdx = playIdx;
-         finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
-         ResultOf(game.Open<IEventRaidService>().FinishRaidAllStarLiveAsync(finish));
+       [&](Phone& game, std::int64_t playIdx) {
+         ResultOf(withToken(game, "finish").FinishRaidAllStarLiveAsync(finishOf(playIdx)));
        },
-       0},
+       true},
   };
   for (const Case& each : cases) {
-    SendControlCommand(Config::SourcePath(), "stock 4 7");
-    const auto game = New<Phone>();
-    ResultOf(game->Open<ILoginService>().LoginAsync(nullptr, token, ""));
-    const auto started = ResultOf(startOf(*game).StartRaidAllStarSoloLiveAsync(start));
+    command("stock 4 7");
+    const int reported = std::stoi(command("raid-all-star-play reported"));
+    const auto game = signIn();
+    const auto started = ResultOf(withToken(*game, "start").StartRaidAllStarSoloLiveAsync(start));
     EXPECT_EQ(started->AffectedStocks[4], 4) << each.What;
     each.Then(*game, started->PlayIdx);
     for (int launch = 0; launch < 2; ++launch) {
-      const auto next = New<Phone>();
-      ResultOf(next->Open<ILoginService>().LoginAsync(nullptr, token, ""));
-      EXPECT_EQ(next->User()->Stocks()[4], 4 + each.Back) << each.What << ", launch " << launch + 1;
+      EXPECT_EQ(signIn()->User()->Stocks()[4], 4) << each.What << ", launch " << launch + 1;
     }
-    EXPECT_EQ(SendControlCommand(Config::SourcePath(), "raid-all-star-play"), "none") << each.What;
+    EXPECT_EQ(command("raid-all-star-play"), each.IsReported ? "none" : Format("open {0}", started->PlayIdx))
+        << each.What;
+
+    // The finish that the game kept, sent after the launches, and then sent again with its token.
+    const auto last = signIn();
+    if (!each.IsReported) {
+      EXPECT_EQ(ResultOf(withToken(*last, "finish").FinishRaidAllStarLiveAsync(finishOf(started->PlayIdx)))
+                    ->ClearInfo->Score,
+                150)
+          << each.What;
+    }
+    EXPECT_EQ(ResultOf(withToken(*last, "finish").FinishRaidAllStarLiveAsync(finishOf(started->PlayIdx)))
+                  ->EventAggregationId,
+              5)
+        << each.What;
+    EXPECT_EQ(StatusOf(last->Open<IEventRaidService>().FinishRaidAllStarLiveAsync(finishOf(started->PlayIdx))),
+              ToInt(ApiStatusCode::LiveAlreadyEnded))
+        << each.What;
+    EXPECT_EQ(std::stoi(command("raid-all-star-play reported")), reported + 1) << each.What;
+    EXPECT_EQ(last->User()->Stocks()[4], 4) << each.What;
     ++starts;
   }
 }
