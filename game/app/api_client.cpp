@@ -10,6 +10,7 @@
 #include "game/ui/popup/generic_popup.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "shared/consts/grpc_consts.h"
+#include "shared/services/call_bases.h"
 #include "shared/services/init_service.h"
 #include "shared/services/system_service.h"
 
@@ -81,6 +82,18 @@ Ref<RpcChannel> ApiClient::CreateChannel(const std::string& target, bool isApi) 
 void ApiClient::SetMainChannel(Ref<RpcChannel> channel, Array<Ref<ClientFilter>> filters) {
   _channel = std::move(channel);
   _filters = std::move(filters);
+}
+
+Task<> ApiClient::SendAgainAsync(std::string methodPath, Bytes arguments, std::string token,
+                                 std::vector<int> handled) {
+  const Array<std::string> names = Split(methodPath, '/');
+  if (names.Count() != 2) throw ArgumentError("a method path names a service and an operation: " + methodPath);
+  CallOptions options;
+  options.Headers = {{HeaderKeys::RequestToken, std::move(token)}};
+  options.HandledStatuses = std::move(handled);
+  const auto invoker = New<UnaryInvoker>(names.First(), MainChannel(), _filters, std::move(options));
+  const std::string operation = names.Last();
+  co_await invoker->InvokeAsync(operation.c_str(), OperationMark::UseRequestToken, std::move(arguments));
 }
 
 Ref<RpcChannel> ApiClient::MainChannel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/rpc/rpc_client.h"
 #include "game/prelude.h"
@@ -30,6 +31,10 @@ class ApiClient {
   static Ref<RpcChannel> CreateChannel(const std::string& target, bool isApi);
   /// Sends the calls of all later clients through `filters`, the outermost first, and over `channel`.
   static void SetMainChannel(Ref<RpcChannel> channel, Array<Ref<ClientFilter>> filters);
+
+  /// A call of `methodPath` ("IService/Operation") made again through the filters with its serialized arguments and
+  /// its request token, as one kept on the device is after a sign-in; the refusals `handled` are left to the caller.
+  static Task<> SendAgainAsync(std::string methodPath, Bytes arguments, std::string token, std::vector<int> handled);
 
   /// The client of a service on the main channel. It is cheap, so ask for one each time.
   template <class ServiceType>

@@ -1,6 +1,8 @@
 #include "engine/core/failures.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/network/return_to_title.h"
+#include "game/app/save_data/login_save_data.h"
 #include "game/app/save_data/recommend_save_data.h"
 #include "game/app/settings/option.h"
 #include "game/app/sound/sound_player.h"
@@ -80,10 +82,33 @@ Task<> LiveMainPresenter::LeaveUnfinishedAsync(Task<> finish) {
   co_await BackToOrHomeAsync(_startInfo->BackSceneType);
 }
 
+namespace {
+
+/// A finish that failed on its way or whose answer was lost or came spoilt, kept on the device for its token.
+bool IsUnanswered(const Task<Ref<LiveResultData>>& finish) {
+  return finish.IsFaulted() && !IsReturningToTitle() &&
+         KeptFinish::IsUnanswered(LoginSaveData::Instance()->PlayerId());
+}
+
+}  // namespace
+
 Task<> LiveMainPresenter::ShowResultsAsync(Ref<LiveFinishRequest> request) {
   _mode->OnPlayEnded(*_startInfo, *_model);
-  const auto finish =
-      co_await LiveResultData::CreateAsync(_startInfo, _model, _scoreView->MultiData, request).Settled();
+  const auto finishAsync = [this, request] {
+    return LiveResultData::CreateAsync(_startInfo, _model, _scoreView->MultiData, request);
+  };
+  auto finish = co_await finishAsync().Settled();
+  // Once the player has been told, the same finish goes once more with its token, which the server answers from what
+  // it has counted. Still unanswered, it goes again from the title's sign-in, before another live can start.
+  if (IsUnanswered(finish)) {
+    finish = co_await finishAsync().Settled();
+    if (IsUnanswered(finish)) {
+      ReturnToTitle();
+      throw OperationCanceled();
+    }
+  }
+  // A refusal for good that the mode has told its own way, as an event that has ended, is told with its cost.
+  if (!finish.IsSucceeded() && !IsReturningToTitle()) co_await KeptFinish::TellRefusedAsync();
   if (!finish.IsSucceeded()) co_return co_await LeaveUnfinishedAsync(finish);
   const auto data = finish.Result();
   _hasHandedOverToResults = true;

@@ -1,6 +1,7 @@
 #include "game/live/live_result_data.h"
 
 #include "engine/serialization/message_pack.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/player.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_profile.h"
@@ -29,7 +30,12 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   // A play that the server never started, as a starter's is, has nothing to report.
   if (model->LogId == 0) co_return CreateMock();
   const auto data = New<LiveResultData>();
-  data->LiveResult = co_await startInfo->Mode().FinishAsync(startInfo, request);
+  {
+    // The finish is kept on the device until it is answered, and a refusal for good tells what the live cost.
+    KeptFinish::Describe(startInfo->GetMusicInfo().first, startInfo->Spent);
+    const Disposable described([] { KeptFinish::ForgetDescription(); });
+    data->LiveResult = co_await startInfo->Mode().FinishAsync(startInfo, request);
+  }
   // An event that the game holds no row of, as in a damaged answer, has no page to show; the rest of the results stand.
   data->LiveResult->EventData.RemoveAll(
       [](const auto& event) { return !event || !EventMaster::GetOrDefault(event->EventId); });

@@ -46,6 +46,8 @@ class LiveStartInfo : public LiveStartRequest {
   /// The start whose answer was read, with its token, which the server answers again from its record: a finish refused
   /// for a play index that the answer had spoilt into another that reads as right is sent with the one the server gave.
   UnreadCall AnsweredStart;
+  /// What the start spent, as the player is told it should the server refuse the live's finish for good.
+  std::string Spent;
 
   /// What the live's mode does differently.
   const LiveMode& Mode() const;

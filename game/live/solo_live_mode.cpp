@@ -9,6 +9,7 @@
 #include "game/app/term_filter.h"
 #include "game/live/finish_again.h"
 #include "game/live/live_start_info.h"
+#include "game/live/spent_holdings.h"
 #include "shared/services/call_bases.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -26,8 +27,10 @@ Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   if (!CanBeRight(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a live's start");
   info->AnsweredStart = info->UnreadStart;
   info->UnreadStart.Read();
+  const Holdings before = Holdings::Now();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
+  info->Spent = Holdings::Now().SpentSince(before);
   co_return answer->PlayIdx;
 }
 

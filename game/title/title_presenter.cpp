@@ -8,6 +8,7 @@
 #include "game/app/diagnostics/error_log.h"
 #include "game/app/download/download_module.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/app/network/return_to_title.h"
@@ -100,6 +101,8 @@ Task<> TitlePresenter::FinishOpenAsync() {
 
   PlayTitleSoundsAsync().Forget();
   _view->ShowAsync().Forget();
+  // A kept finish that cannot be read is one of the records that the player hears of.
+  if (KeptFinishSaveData::IsExist()) KeptFinishSaveData::Load();
   co_await TellOfResetSettingsAsync();
   co_await ConnectAsync();
   co_await Option::Current()->MigrateAsync();
@@ -166,11 +169,15 @@ Task<> TitlePresenter::StartAsync() {
   });
   co_await ConnectAsync();
   if (!co_await TermsOfServiceAgreementPopup::ConfirmAsync()) co_return;
+  // A kept finish that cannot be read is one of the records that the player hears of.
+  if (KeptFinishSaveData::IsExist()) KeptFinishSaveData::Load();
   co_await TellOfResetSettingsAsync();
   // The title that a download has covered stays hidden after it, until the game moves on or the start fails.
   const auto covered = DownloadModule::OnShowProgress().Subscribe([this] { _canvasGroup->SetAlpha(0); });
   co_await LoginSaveData::Instance()->LoginAsync();
   ShowPlayerId();
+  // Before the player's state is read, which then holds what the live brought, and before another live can start.
+  co_await KeptFinish::SendAgainAsync();
   co_await Player::InitializeAsync();
   retry.Detach();
   {

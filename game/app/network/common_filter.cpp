@@ -10,6 +10,7 @@
 #include "game/app/download/download_module.h"
 #include "game/app/extensions/number_extensions.h"
 #include "game/app/network/error_handling_filter.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/network/unread_call.h"
 #include "game/app/player.h"
@@ -110,6 +111,7 @@ Task<ResponseContext> CommonFilter::SendQuietlyAsync(Ref<RequestContext> context
   const int64_t sentAfter = _playerCallsSent;
   const ResponseContext response = co_await next(context);
   const Ref<ResponseBase> base = ReadBase(response);
+  KeptFinish::Answered(*context);
   if (_playerCallsSent == sentAfter) co_await ApplyAsync(base, true);
   co_return response;
 }
@@ -132,6 +134,7 @@ Task<ResponseContext> CommonFilter::SendForPlayerAsync(Ref<RequestContext> conte
     unreadable->MarkExplained();
     throw *unreadable;
   }
+  KeptFinish::Answered(*context);
   // Taken here, not around the explanation: given back after the release above, it would end a block taken meanwhile.
   const auto block = InputBlockController::BlockWhileHeld();
   co_await ApplyAsync(base, context->Mark == OperationMark::SkipRevision);
@@ -161,6 +164,8 @@ void CommonFilter::Seal(RequestContext& context) const {
   const Bytes base = _cryptoManager.Encrypt(MessagePack::Serialize(_requestBase));
   context.Options.Headers = {{HeaderKeys::Base, std::string(AsText(base))}};
   if (context.Mark == OperationMark::UseRequestToken) {
+    // A live's finish is kept on the device until it is answered, and goes again with the token it was kept with.
+    token = KeptFinish::KeepBeforeSending(context, token);
     context.Options.Headers.Add(HeaderKeys::RequestToken, token.empty() ? NewRequestToken() : std::move(token));
   }
 }

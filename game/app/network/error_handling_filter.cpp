@@ -1,6 +1,7 @@
 #include "game/app/network/error_handling_filter.h"
 
 #include "engine/device/device.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/status_code_message_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -142,6 +143,15 @@ Task<> ErrorHandlingFilter::RefuseAnswerAndReturnAsync(std::string what) {
   ThrowExplained(error);
 }
 
+// A live's finish refused for good tells with the refusal what the live cost, which nothing gives back.
+Task<> ErrorHandlingFilter::ExplainFinishAsync(std::string methodPath, RpcException error) {
+  const std::string note = KeptFinish::MayChange(error) ? "" : KeptFinish::RefusalNote(methodPath);
+  if (note.empty()) co_return co_await ExplainAsync(error);
+  const auto explain = Explanations().GetValueOrDefault(error.StatusCode());
+  if (explain == &TellOwnTextAndReturnAsync) co_return co_await TellAndReturnToTitleAsync(OwnText(error) + "\n\n" + note);
+  co_await TellAsync(OwnText(error) + "\n\n" + note, "OK");
+}
+
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {
   if (context->Options.IsQuiet) return SendQuietlyAsync(std::move(context), std::move(next));
   return SendForPlayerAsync(std::move(context), std::move(next));
@@ -167,13 +177,15 @@ Task<ResponseContext> ErrorHandlingFilter::SendForPlayerAsync(Ref<RequestContext
     // The caller may have a dialogue of its own to show, or none, for a call that the player did not ask for; one
     // that handles a server out of reach is offered no retry either.
     if (IsHandledByCaller(*context, *error)) {
+      KeptFinish::Refused(context->MethodPath, *error, false);
       InputBlockController::ForceRelease();
       co_return attempt.Result();
     }
     if (!isUnreachable) {
       // For good.
       InputBlockController::ForceRelease();
-      co_await AsServiceAsync([&] { return ExplainAsync(*error); });
+      co_await AsServiceAsync([&] { return ExplainFinishAsync(context->MethodPath, *error); });
+      KeptFinish::Refused(context->MethodPath, *error, true);
     }
     if (!isUnreachable || !co_await AsServiceAsync([&] { return OfferRetryAsync(context->MethodPath); })) {
       ThrowExplained(*error);

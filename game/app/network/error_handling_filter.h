@@ -30,6 +30,7 @@ class ErrorHandlingFilter final : public ClientFilter {
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
 
  private:
+  static Task<> ExplainFinishAsync(std::string methodPath, RpcException error);
   static Task<ResponseContext> SendForPlayerAsync(Ref<RequestContext> context, Next next);
   static Task<ResponseContext> SendQuietlyAsync(Ref<RequestContext> context, Next next);
 };

@@ -12,6 +12,7 @@
 #include "game/live/finish_again.h"
 #include "game/live/live_result_data.h"
 #include "game/live/live_start_info.h"
+#include "game/live/spent_holdings.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/events/raid_boss_master.h"
@@ -98,7 +99,9 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
   /// Takes the challenge; the stocks that it spent are the player's from then on.
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override {
     const auto answer = co_await UnlessEventEndedAsync(StartRaidAllStarAsync(_raid, info));
+    const Holdings before = Holdings::Now();
     Player::UpdateStocks(answer->AffectedStocks);
+    info->Spent = Holdings::Now().SpentSince(before);
     co_return answer->PlayIdx;
   }
 

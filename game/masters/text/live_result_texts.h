@@ -10,7 +10,7 @@ extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
     LiveResultMemberScore, Survey, MedleyClearCountReward, MedleyClearCountRewardHeader, CongratulateFullCombo,
     ReviewRequest, SurveyRequest, WriteReview, VoltageRecoveryDescription, EpisodeUnlockProgress, XTimesWithExclamation,
     EventStockUseNum, EpisodeUnlockDateTime, HasNoEventEpisode, ManualModeRecommendText, RatingReward,
-    AffectionReachRewards;
+    AffectionReachRewards, LiveFinishRefused, LiveFinishRefusedSpent;
 // clang-format on
 
 }  // namespace Game::GameText

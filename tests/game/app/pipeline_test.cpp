@@ -10,6 +10,7 @@
 #include "game/app/network/common_filter.h"
 #include "game/app/network/connecting_indicator.h"
 #include "game/app/network/error_handling_filter.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/settings/option.h"
@@ -23,6 +24,7 @@
 #include "pumice/popup/elements.h"
 #include "pumice/save_data/save_data_manager.h"
 #include "pumice/scene/scene_manager.h"
+#include "shared/services/api_status_code.h"
 #include "tests/support/frames.h"
 #include "tests/support/test_device.h"
 #include "tests/support/web_server.h"
@@ -270,6 +272,74 @@ TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
   EXPECT_FALSE(InputBlockController::IsBlocking());
   EXPECT_EQ(_wire->Sent.Count(), 5);
   EXPECT_EQ(_wire->Sent.First()[HeaderKeys::RequestToken], _wire->Sent.Last()[HeaderKeys::RequestToken]);
+}
+
+// A live's finish is on the device from its sending until its answer: a retry and a finish sent again after the
+// title carry its token, a refusal for good is told once with what the live cost and forgets it, and one that may
+// change, or that its caller tells of itself, stays until it is answered or told.
+TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsToken) {
+  const auto kept = [] { return KeptFinishSaveData::IsExist() ? KeptFinishSaveData::Load() : nullptr; };
+  KeptFinish::Describe("はじまりの歌", "コアx5");
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
+  const auto finish = [this](const Bytes& arguments, Ref<RpcInvoker> invoker = nullptr) {
+    const Task<> call = (invoker ? invoker : _invoker)->InvokeAsync("FinishAsync", OperationMark::UseRequestToken,
+                                                                    arguments);
+    RunFrames(2);
+    return call;
+  };
+
+  // Lost on the way, tried again, answered.
+  Task<> call = finish(ToBytes("live 1"));
+  ASSERT_TRUE(kept());
+  EXPECT_EQ(kept()->Token, _wire->Sent.Last()[HeaderKeys::RequestToken]);
+  EXPECT_EQ(kept()->Spent, "コアx5");
+  Fail(RpcStatus::Unavailable);
+  Press(1);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], kept()->Token);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(call.IsSucceeded());
+  EXPECT_FALSE(kept());
+
+  // Under maintenance, the player led to the title: the same finish, sent again, carries the same token.
+  call = finish(ToBytes("live 2"));
+  const std::string token = kept()->Token;
+  Fail(106, "点検中");
+  Press(0);
+  EXPECT_TRUE(call.IsCanceled());
+  RunSeconds(1);
+  ASSERT_TRUE(kept());
+  EXPECT_FALSE(kept()->IsRefused);
+  call = finish(ToBytes("live 2"));
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+
+  // Refused for good, in place of the server's answer to it: told once with its cost, and forgotten.
+  Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+  EXPECT_EQ(Dialogue(), "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。\n"
+                        "消費したコアx5は戻りません。|OK");
+  Press(0);
+  EXPECT_TRUE(call.FailureAs<RpcException>());
+  EXPECT_FALSE(kept());
+
+  // Refused for good where the caller tells of the refusal itself: kept until the cost is told too.
+  const auto handling = _invoker->Handling({ToInt(ApiStatusCode::TermsNotValid)});
+  call = finish(ToBytes("live 3"), handling);
+  Fail(ToInt(ApiStatusCode::TermsNotValid));
+  EXPECT_EQ(Dialogue(), "");
+  EXPECT_TRUE(call.FailureAs<RpcException>());
+  ASSERT_TRUE(kept());
+  EXPECT_TRUE(kept()->IsRefused);
+  EXPECT_FALSE(KeptFinish::IsUnanswered(""));
+  const Task<> told = KeptFinish::TellRefusedAsync();
+  RunFrames(2);
+  EXPECT_EQ(Dialogue(), "確認|「はじまりの歌」の結果は受け付けられませんでした。\n消費したコアx5は戻りません。|OK");
+  Press(0);
+  EXPECT_TRUE(told.IsSucceeded());
+  EXPECT_FALSE(kept());
+
+  // Any other call keeps nothing.
+  call = Call();
+  EXPECT_FALSE(kept());
+  Answer(New<ResponseBase>());
 }
 
 TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/rpc/rpc_client.h"
+#include "engine/rpc/rpc_exception.h"
+#include "game/prelude.h"
+#include "pumice/save_data/save_data.h"
+
+namespace Game {
+
+/// A live's finish that the device keeps, enciphered as every saved record is, from the moment it is sent until the
+/// server has answered it: a finish whose answer never came, because the game ended or went back to the title first,
+/// goes again with the same request token after the next sign-in, and the server answers a token from its record, so
+/// that the live is counted once.
+class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
+ public:
+  /// The player who played it, as the login names them: another account's finish stays for that account.
+  std::string PlayerId;
+  /// "IEventRaidService/FinishRaidAllStarLiveAsync".
+  std::string MethodPath;
+  /// The call's arguments, serialized.
+  Bytes Arguments;
+  std::string Token;
+  /// The live, as the player knows it: the song's or the set's name.
+  std::string Title;
+  /// What the live's start spent, as the player is told it: "コアx5、ボルテージx1"; empty when nothing.
+  std::string Spent;
+  /// The server refused it for good, and the player has not been told yet.
+  bool IsRefused = false;
+  RECORD(KeptFinishSaveData, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused);
+};
+
+/// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
+namespace KeptFinish {
+
+/// The live whose finish is about to go, as the player is told of it should the server refuse it: from the call of
+/// that finish on, until the live's finish is settled.
+void Describe(std::string title, std::string spent);
+void ForgetDescription();
+
+/// Whether `methodPath` finishes a live.
+bool IsFinish(const std::string& methodPath);
+/// Whether a refusal may be answered otherwise when the same call goes again later, as a server under maintenance or a
+/// session that has expired; a refusal of the live itself, as of a play that is not open, stays.
+bool MayChange(const RpcException& error);
+
+/// The token for a finish about to be sent: the kept one when the same finish goes again, else a new one. Keeps the
+/// finish of the live that `Describe` named, with that token, before it goes; empty for any other call.
+std::string KeepBeforeSending(const RequestContext& context, const std::string& token);
+/// The call has been answered: a kept finish that it carried is settled.
+void Answered(const RequestContext& context);
+/// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`; a refusal
+/// that may change keeps it.
+void Refused(const std::string& methodPath, const RpcException& error, bool isTold);
+/// What the refused live cost, as the pipeline tells it beneath the refusal's own words; empty for another call.
+std::string RefusalNote(const std::string& methodPath);
+
+/// Tells the player of a finish that the server refused for good and that nobody has told of yet, with what it cost,
+/// and forgets it.
+Task<> TellRefusedAsync();
+/// After the sign-in, before anything of the player is read: the kept finish of the player who signed in goes again
+/// with its token. A refusal for good is told with what the live cost, and the finish forgotten; a failure that may
+/// change keeps it for the next sign-in, and fails the sign-in as every call does.
+Task<> SendAgainAsync();
+/// Whether a finish of that player is still unanswered.
+bool IsUnanswered(const std::string& playerId);
+
+}  // namespace KeptFinish
+
+}  // namespace Game
