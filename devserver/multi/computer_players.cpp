@@ -78,7 +78,7 @@ void ChooseCharts(Call& call, Room& room, RoomMember& computer) {
 void SampleScore(Call& call, Room& room, RoomMember& computer) {
   computer.NextSampleAt = call.Now().AddSeconds(Rooms::Of(call).Timings.SampleMilliseconds / 1000.0);
   const ScoreData score = KeepUp(call, room, computer);
-  if (score.Score == computer.LastScore.Score && computer.LastScore.Score > 0) return;
+  if (score.Score == computer.LastScore.Score) return;
   computer.LastScore = score;
   Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnReceiveLiveInfo, computer.AccountId, score));
 }
@@ -140,15 +140,20 @@ ScoreData KeepUp(Call& call, const Room& room, const RoomMember& computer) {
   for (const auto& member : room.Players()) {
     if (member->LastScore.Score > best.Score) best = member->LastScore;
   }
+  // A computer judges the notes that the best player has judged, as well as its skill lets it, and scores by them: the
+  // members' score pages show its counts beside its score, and a score of no note judged would read as none.
+  const int notes = best.GetEvaluationCounts().Sum();
+  if (notes == 0) return computer.LastScore;
   const auto scaled = [&](int value) { return static_cast<int>(value * computer.Skill); };
   ScoreData score;
   score.Hp = best.Hp;
   score.Score = std::max(computer.LastScore.Score, scaled(best.Score) + chance.Range(0, 500));
-  const int notes = best.GetEvaluationCounts().Sum();
-  score.PerfectCount = scaled(notes);
-  score.GreatCount = (notes - score.PerfectCount) / 2;
-  score.MissCount = notes - score.PerfectCount - score.GreatCount;
-  score.MaxCombo = std::min(scaled(best.MaxCombo), score.PerfectCount + score.GreatCount);
+  const int hits = scaled(notes);
+  score.JustPerfectCount = std::min(hits, scaled(best.JustPerfectCount));
+  score.PerfectCount = hits - score.JustPerfectCount;
+  score.GreatCount = (notes - hits) / 2;
+  score.MissCount = notes - hits - score.GreatCount;
+  score.MaxCombo = std::min(scaled(best.MaxCombo), hits + score.GreatCount);
   return score;
 }
 

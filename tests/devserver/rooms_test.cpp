@@ -45,10 +45,16 @@ class Heard : public HeardLog, public IMultiLiveHubReceiver {
     Start = start;
     Note("live");
   }
-  void OnReceiveLiveInfo(std::int64_t userId, ScoreData score) override { Note("score", userId, score.Score); }
+  void OnReceiveLiveInfo(std::int64_t userId, ScoreData score) override {
+    Scores.GetOrAdd(userId).Add(score);
+    Note("score", userId, score.Score);
+  }
   void OnReceiveFeverAvailable(std::int64_t userId) override { Note("fever", userId); }
   void OnAllUserFeverAvailable() override { Note("all fever"); }
-  void OnFinishLive(std::int64_t userId, Ref<MultiLiveResult>) override { Note("finish", userId); }
+  void OnFinishLive(std::int64_t userId, Ref<MultiLiveResult> result) override {
+    Scores.GetOrAdd(userId).Add(result->LiveFinishRequest->ScoreData);
+    Note("finish", userId);
+  }
   void OnAllUserLiveEnded() override { Note("all ended"); }
   void OnHandleError(ApiStatusCode statusCode) override { Note("error", ToInt(statusCode)); }
 
@@ -61,6 +67,8 @@ class Heard : public HeardLog, public IMultiLiveHubReceiver {
   Array<MultiLiveSelectMusicInfo> Candidates;
   Array<int> SortedMusicIds;
   Ref<MultiLiveStartResponse> Start;
+  /// Each member's scores as the room told them, its finish last.
+  Map<std::int64_t, Array<ScoreData>> Scores;
 };
 
 /// A player with a client of the room's hub.
@@ -296,6 +304,45 @@ TEST_F(RoomsTest, ForgedSamplesAndResultsReachNobody) {
   EXPECT_EQ(finished->FriendStatuses.Keys().Order(), others.Order());
   EXPECT_TRUE(finished->FriendStatuses[second->Id].Available);
   EXPECT_EQ(finished->FriendStatuses[second->Id].Status, FriendStatus::None);
+}
+
+// A computer's score is one that judged notes make, as the members' score pages show it beside the counts: nothing
+// before any player has judged a note, where it told a few hundred points of no note; then the notes that the best
+// player has judged, each counted, with a combo of no more than those that connect; and its finish the same.
+TEST_F(RoomsTest, AComputersScoreComesWithTheNotesThatMadeIt) {
+  const auto [first, second] = PlayChart21();
+  const std::int64_t playIdx = first->Heard->Start->PlayIdx;
+  const Array<std::int64_t> computers = first->Heard->Start->AssistStatuses.Keys().Where(
+      [&](std::int64_t id) { return id != first->Id && id != second->Id; });
+  ASSERT_EQ(computers.Count(), 2);
+  // Two of the computers' sampling rounds, before any player's score.
+  const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+  RunBroadcastsUntil([&] { return std::chrono::steady_clock::now() > quiet; }, "a quiet second");
+
+  ResultOf(first->Hub.SendLiveInfoAsync({.Score = 3000, .MaxCombo = 10, .JustPerfectCount = 4, .PerfectCount = 6}));
+  const auto judged = [](const ScoreData& score) { return score.GetEvaluationCounts().Sum(); };
+  const auto scored = [&](std::int64_t id) {
+    return second->Heard->Scores.GetValueOrDefault(id).Any([&](const ScoreData& score) { return judged(score) > 0; });
+  };
+  RunBroadcastsUntil([&] { return computers.All(scored); }, "the computers' scores");
+  ResultOf(first->Hub.SendResultAsync(ResultWith(playIdx, 9000)));
+  ResultOf(second->Hub.SendResultAsync(ResultWith(playIdx, 7000)));
+  WaitFor("all ended", {second});
+
+  for (const std::int64_t id : computers) {
+    const Array<ScoreData> told = second->Heard->Scores[id];
+    for (const ScoreData& score : told) {
+      EXPECT_EQ(score.Score > 0, judged(score) > 0) << id << ": " << score.Score << " points of " << judged(score);
+      EXPECT_LE(judged(score), 10) << id;
+      EXPECT_LE(score.MaxCombo, judged(score) - score.BadCount - score.MissCount) << id;
+    }
+    // Once the player's ten notes are heard, the computer has judged ten, some of them just; and so its finish.
+    const ScoreData keptUp = told.First([&](const ScoreData& score) { return judged(score) > 0; });
+    EXPECT_EQ(judged(keptUp), 10) << id;
+    EXPECT_GT(keptUp.JustPerfectCount, 0) << id;
+    EXPECT_EQ(judged(told.Last()), 10) << id;
+    EXPECT_GT(told.Last().MaxCombo, 0) << id;
+  }
 }
 
 TEST_F(RoomsTest, AStreamSpeaksOnlyForItsOwnSeat) {
