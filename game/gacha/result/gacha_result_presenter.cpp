@@ -227,7 +227,7 @@ Task<> GachaResultPresenter::ShowPopupsAsync() {
 Task<> GachaResultPresenter::ShowSelectBonusAsync() {
   const Ref<GachaMaster> gacha = _gachaDrawData->Master->Gacha();
   if (!GachaSelectBonusListPopup::IsFull(*gacha, _gachaDrawData->Response->SelectBonusCount)) co_return;
-  // The list hides itself before it shows what was received, and its own flow ends with it: that ends the pick too.
+  // It ends once what was picked has been shown; a pick that the screen leaves unmade as it goes ends with it.
   const auto popup = co_await PopupCreator::CreateAsync<GachaSelectBonusListPopup>();
   const auto picked = co_await popup->ShowAsync(gacha).Settled();
   if (!picked.IsCanceled()) picked.Result();

@@ -15,6 +15,7 @@
 #include "game/ui/reward/reward_list_popup.h"
 #include "game/ui/widgets/gauge.h"
 #include "pumice/popup/elements.h"
+#include "pumice/scene/scene_manager.h"
 #include "shared/services/gacha_service.h"
 
 namespace Game {
@@ -115,11 +116,17 @@ Task<int> GachaSelectBonusListPopup::ShowAsync(Ref<GachaMaster> master) {
   AddSE(_list->OnSelected()).Subscribe(this, [this](const Ref<Reward>& reward) { return ClaimAsync(reward); });
   co_await Base::ShowAsync();
   while (!_claimed && !_isRefused) co_await NextFrame();
+  const Ref<Reward> claimed = _claimed;
+  const int count = _count;
   co_await HideAsync();
   // After a refusal nothing more is offered; the count is the server's again at the next status.
-  if (!_claimed) co_return 0;
-  co_await RewardListPopup::ShowAsync(GameText::AcquiredRewards, GameText::RewardReceived, {_claimed});
-  co_return _count;
+  if (!claimed) co_return 0;
+  // The list has gone with its hiding, and its waits would end with it: what it received is shown by the screen, so
+  // that whoever asked gets the count once that has been closed.
+  co_await StartFlowOf(SceneManager::CurrentScene(), [claimed] {
+    return RewardListPopup::ShowAsync(GameText::AcquiredRewards, GameText::RewardReceived, {claimed});
+  });
+  co_return count;
 }
 
 Task<> GachaSelectBonusListPopup::ClaimAsync(Ref<Reward> reward) {
