@@ -3,7 +3,6 @@
 #include "devserver/frame/handlers.h"
 #include "devserver/frame/server.h"
 #include "devserver/home/generic_popups.h"
-#include "devserver/live/live_plays.h"
 #include "devserver/missions/mission_progress.h"
 #include "engine/serialization/json.h"
 #include "shared/services/init_service.h"
@@ -21,7 +20,6 @@ Account AccountOfToken(Call& call, const std::string& token) {
 
 Ref<LoginResponse> LogIn(Call& call, const Account& account, const std::string& newToken) {
   call.SignIn(account);
-  AbandonLive(account);
   const Ref<UserResponse> user = account.User();
   user->Profile->LastLoginAt = call.Now();
   CountMissions(account, MissionCondition::Login);

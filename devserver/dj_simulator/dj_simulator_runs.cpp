@@ -1,4 +1,3 @@
-#include "devserver/accounts/stamina.h"
 #include "devserver/characters/character_missions.h"
 #include "devserver/frame/handlers.h"
 #include "devserver/live/live_earnings.h"
@@ -24,7 +23,8 @@ struct OpenDJRun : RefCounted {
 DEFINE_RECORD(OpenDJRun);
 
 /// An account has one run open at a time; opening another drops the one before, as a device that lost its record
-/// would. The voltage of a run is taken when it opens and comes back when it closes without rewards.
+/// would. As the notice of a run ended early promises, its voltage is only checked when it opens and is taken by the
+/// finish that pays its rewards: a run that closes without them, or is dropped, costs nothing.
 struct DJRuns : RefCounted {
   std::int64_t LastPlayIdx = 0;
   Ref<OpenDJRun> Current;
@@ -71,9 +71,8 @@ HANDLE(ILiveService, StartDJSimulatorAsync, int voltageUseCount, int deckId, int
   }
 
   const auto runs = account.Get<DJRuns>();
-  if (runs->Current) RestoreStamina(account, StaminaCategory::Voltage, runs->Current->VoltageUseCount);
   const auto answer = New<LiveStartResponse>();
-  answer->Staminas.Add(StaminaCategory::Voltage, SpendVoltage(account, voltageUseCount));
+  answer->Staminas.Add(StaminaCategory::Voltage, RequireVoltage(account, voltageUseCount));
   answer->AffectedStocks = account.Changes()->Stocks;
 
   const auto run = New<OpenDJRun>();
@@ -88,8 +87,7 @@ HANDLE(ILiveService, StartDJSimulatorAsync, int voltageUseCount, int deckId, int
 
 HANDLE(ILiveService, SaveDJSimulatorMusicAsync, std::int64_t playIdx, Array<int> musicIds) {
   const Account& account = call.Me();
-  const auto run = CloseRun(account, playIdx, musicIds);
-  RestoreStamina(account, StaminaCategory::Voltage, run->VoltageUseCount);
+  CloseRun(account, playIdx, musicIds);
 }
 
 /// Pays a run that lasted the time that earns rewards, by the server's own clock, once.
@@ -106,11 +104,12 @@ HANDLE(ILiveService, FinishDJSimulatorAsync, Ref<DJSimulatorFinishRequest> reque
     for (const int musicId : request->MusicIds) Require(setlist.Contains(musicId));
   }
   const auto run = CloseRun(account, request->PlayIdx, request->MusicIds);
+  SpendVoltage(account, run->VoltageUseCount);
 
   const auto result = New<LiveResult>();
   GrantLiveEarnings(account, run->DeckId, RankOf(*run, seconds), std::max(run->VoltageUseCount, 1), *result);
   CountCharacterMissions(account, run->DeckId);
-  // A level gained on the way has already put the voltage it restored in the answer.
+  // The voltage that the run took, and any that a level gained on the way brought back.
   result->Staminas.Set(StaminaCategory::Voltage, account.User()->Staminas[StaminaCategory::Voltage]);
   result->Inventory = account.Changes();
   return result;

@@ -136,6 +136,8 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   KeepRaveRecording(me, *start, *play.Report, roomMembers != nullptr, *result);
   result->RecommendMusics = Recommend(me, play);
   if (roomMembers) result->FriendStatuses = FriendStatusesOf(call, me, *roomMembers);
+  // The staminas after the live: the voltage that its finish took, and any that a level gained brought back.
+  result->Staminas.Set(StaminaCategory::Voltage, me.User()->Staminas[StaminaCategory::Voltage]);
   result->Inventory = me.Changes();
   return result;
 }

@@ -77,20 +77,30 @@ Ref<Stamina> SpendVoltage(const Account& account, int count) {
   return SpendStamina(account, StaminaCategory::Voltage, count);
 }
 
+Ref<Stamina> RequireVoltage(const Account& account, int count) {
+  const Ref<Stamina> stamina = account.User()->Staminas[StaminaCategory::Voltage];
+  Require(count <= StaminaManager::GetCurrentValue(StaminaCategory::Voltage, stamina, account.CurrentCall().Now()),
+          ApiStatusCode::ValueNotEnough);
+  return stamina;
+}
+
 Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request) {
   constexpr int MostUses = 1000;
   Require(request && request->ChartIds().Any());
   for (const int count : {request->VoltageUseCount, request->BoostUseCount}) Require(0 <= count && count <= MostUses);
   for (const int chartId : request->ChartIds()) RequirePlayable(chartId);
-  // A growth battle is played by the run's members, not by a deck of the player's.
-  if (!GrowthBattlePower(account, *request)) {
+  // A growth battle is played by the run's members, not by a deck of the player's, and its retire notice keeps
+  // nothing of what it took.
+  const bool isGrowthBattle = GrowthBattlePower(account, *request).has_value();
+  if (!isGrowthBattle) {
     const auto deck = account.User()->UserDecks.GetValueOrDefault(request->DeckId);
     Require(deck && deck->IsFilledMainCards(), ApiStatusCode::MainDeckSettingNotCorrect);
   }
 
-  AbandonLive(account);
+  // The live before, if any, is over: what its start took stays taken, and what its finish would have taken never is.
   const auto answer = New<LiveStartResponse>();
-  answer->Staminas.Add(StaminaCategory::Voltage, SpendVoltage(account, request->VoltageUseCount));
+  answer->Staminas.Add(StaminaCategory::Voltage, isGrowthBattle ? SpendVoltage(account, request->VoltageUseCount)
+                                                                : RequireVoltage(account, request->VoltageUseCount));
   SpendEventItems(account, *request);
   answer->AffectedStocks = account.Changes()->Stocks;
 
@@ -99,17 +109,14 @@ Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequ
   answer->PlayIdx = plays->Current->PlayIdx = ++plays->LastPlayIdx;
   plays->Current->Request = request;
   plays->Current->StartedAt = account.CurrentCall().Now();
+  plays->Current->VoltageOwed = isGrowthBattle ? 0 : request->VoltageUseCount;
   return answer;
-}
-
-void AbandonLive(const Account& account) {
-  const Ref<StartedLive> live = std::exchange(account.Get<LivePlays>()->Current, nullptr);
-  if (live) RestoreStamina(account, StaminaCategory::Voltage, live->Request->VoltageUseCount);
 }
 
 Ref<StartedLive> EndLive(const Account& account, std::int64_t playIdx) {
   const auto plays = account.Get<LivePlays>();
   Require(plays->Current && plays->Current->PlayIdx == playIdx, ApiStatusCode::LiveAlreadyEnded);
+  SpendVoltage(account, plays->Current->VoltageOwed);
   return std::exchange(plays->Current, nullptr);
 }
 

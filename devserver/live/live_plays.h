@@ -5,15 +5,18 @@
 
 namespace DevServer {
 
-/// A live that has been paid for and not finished.
+/// A live that has been started and not finished. What its start took stays taken; `VoltageOwed` is what its counted
+/// finish takes, and a live that never finishes never pays it (docs/live_costs.md).
 struct StartedLive : RefCounted {
   std::int64_t PlayIdx = 0;
   Ref<LiveStartRequest> Request;
   DateTime StartedAt;
-  RECORD(StartedLive, PlayIdx, Request, StartedAt);
+  int VoltageOwed = 0;
+  RECORD(StartedLive, PlayIdx, Request, StartedAt, VoltageOwed);
 };
 
-/// An account plays one live at a time. One that is given up is never reported.
+/// An account plays one live at a time. One that is given up is never reported; it stays open, a sign-in
+/// notwithstanding, until it is finished or the next start closes it.
 struct LivePlays : RefCounted {
   std::int64_t LastPlayIdx = 0;
   Ref<StartedLive> Current;
@@ -28,13 +31,16 @@ struct RoomPlays {
 
 /// Takes that much voltage, refusing more than there is, and returns its new state.
 Ref<Stamina> SpendVoltage(const Account& account, int count);
-/// Checks a request, takes what it costs and issues a play index.
+/// Refuses the call unless that much voltage is there, and returns its state as it stands.
+Ref<Stamina> RequireVoltage(const Account& account, int count);
 /// How many times over the live was paid for: the voltage spent, or the event's item spent in lives' prices.
 int PaidTimes(const LiveStartRequest& request);
+/// Checks a request, closes the live before it, takes what the start costs and issues a play index. The event's items
+/// and a growth battle's voltage are taken here; any other live's voltage only needs to be there, as its retire
+/// notice keeps it, and is owed to the finish.
 Ref<LiveStartResponse> StartLive(const Account& account, const Ref<LiveStartRequest>& request);
-/// Drops the open live, if any. As the player was promised on giving up, its voltage comes back and its items do not.
-void AbandonLive(const Account& account);
-/// Closes the live with that index and returns it. Refuses the call unless it is the one that is open.
+/// Closes the live with that index, takes the voltage that it owes and returns it. Refuses the call unless it is the
+/// one that is open, and while the voltage owed is not there.
 Ref<StartedLive> EndLive(const Account& account, std::int64_t playIdx);
 
 }  // namespace DevServer

@@ -7,16 +7,18 @@ int VoltageOf(const Ref<LiveStartResponse>& start) {
   return start->Staminas[StaminaCategory::Voltage]->LastModifiedValue;
 }
 
-TEST_F(HandlerTest, ADJRunTakesItsVoltageAsItOpensAndGivesItBackWhenReportedOnce) {
+// A run's voltage is only checked as it opens: the finish that pays its rewards takes it, and a run reported without
+// them or dropped never does.
+TEST_F(HandlerTest, ADJRunLeavesItsVoltageUntilItsPaidFinishAndIsReportedOnce) {
   const auto live = _phone->Open<ILiveService>();
   const int deckId = _phone->User()->MainDeckId;
   const Ref<LiveStartResponse> first = ResultOf(live.StartDJSimulatorAsync(3, deckId, 0));
-  EXPECT_EQ(VoltageOf(first), 7);
+  EXPECT_EQ(VoltageOf(first), 10);
 
-  // A second start drops the first run, whose voltage comes back before the new one's is taken.
+  // A second start drops the first run.
   const Ref<LiveStartResponse> second = ResultOf(live.StartDJSimulatorAsync(2, deckId, 0));
   EXPECT_GT(second->PlayIdx, first->PlayIdx);
-  EXPECT_EQ(VoltageOf(second), 8);
+  EXPECT_EQ(VoltageOf(second), 10);
   EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(first->PlayIdx, {2, 3})), ToInt(ApiStatusCode::LiveAlreadyEnded));
 
   // Songs the game lacks, or more than a night can play, are refused and leave the run open.
@@ -27,7 +29,7 @@ TEST_F(HandlerTest, ADJRunTakesItsVoltageAsItOpensAndGivesItBackWhenReportedOnce
   // A report sent again is a replay.
   EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(second->PlayIdx, {2, 3, 2})),
             ToInt(ApiStatusCode::LiveAlreadyEnded));
-  // The rehearsal that follows sees all the voltage back.
+  // The rehearsal that follows sees all the voltage there.
   EXPECT_EQ(VoltageOf(ResultOf(live.StartDJSimulatorAsync(0, deckId, 0))), 10);
 }
 
@@ -49,8 +51,8 @@ TEST_F(HandlerTest, ADJRunIsRefusedForItsDeckItsSetListOrItsVoltage) {
     SCOPED_TRACE(testing::Message() << each.Voltage << " " << each.DeckId << " " << each.SetlistId);
     EXPECT_EQ(StatusOf(live.StartDJSimulatorAsync(each.Voltage, each.DeckId, each.SetlistId)), ToInt(each.Status));
   }
-  // Nothing was taken by the refusals.
-  EXPECT_EQ(VoltageOf(ResultOf(live.StartDJSimulatorAsync(5, deckId, 1))), 5);
+  // Nothing was taken by the refusals, nor by a start.
+  EXPECT_EQ(VoltageOf(ResultOf(live.StartDJSimulatorAsync(5, deckId, 1))), 10);
 }
 
 // The small content has no levels or drops to pay a finish with, so these are the finish's refusals; each leaves the

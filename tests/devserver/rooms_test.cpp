@@ -210,7 +210,7 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   EXPECT_EQ(StatusOf(first.Hub.SelectDifficultyAsync({21})), ToInt(ApiStatusCode::BadRequest));  // chosen once
   EXPECT_EQ(first.Heard->SortedMusicIds, Array{2});
 
-  // Voltage is paid at the start, and the start names one play for the whole room.
+  // Voltage is checked at the start and owed to the finish, and the start names one play for the whole room.
   const int voltageBefore = first.Phone->User()->Staminas[StaminaCategory::Voltage]->LastModifiedValue;
   const auto otherCharts = StartOf(first, 1);
   otherCharts->SetChartIds({21, 21});  // not the charts chosen
@@ -221,7 +221,7 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   WaitFor("live");
   const std::int64_t playIdx = first.Heard->Start->PlayIdx;
   EXPECT_EQ(second.Heard->Start->PlayIdx, playIdx);
-  EXPECT_EQ(first.Heard->Start->Voltages[first.Id]->LastModifiedValue, voltageBefore - 1);
+  EXPECT_EQ(first.Heard->Start->Voltages[first.Id]->LastModifiedValue, voltageBefore);
   EXPECT_EQ(first.Heard->Start->AssistStatuses.Count(), 4);
 
   // Scores go to everyone, and computers keep up with them.
