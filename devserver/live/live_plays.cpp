@@ -127,4 +127,10 @@ HANDLE(ILiveService, StartTrainingLiveAsync, int chartId) {
   RequirePlayable(chartId);
 }
 
+CONTROL_COMMAND(LivePlay, "live-play (the last signed-in player's open live: \"open PLAY_IDX owes VOLTAGE\", the "
+                          "voltage that its finish takes, or \"none\")") {
+  const auto live = call.LastSignedIn().Get<LivePlays>()->Current;
+  return live ? Format("open {0} owes {1}", live->PlayIdx, live->VoltageOwed) : "none";
+}
+
 }  // namespace DevServer

@@ -17,8 +17,9 @@
 
 namespace Game {
 
-// A start whose answer came spoilt or never came may have taken its voltage and items; the server gives the voltage
-// back when the next start replaces the live, but not the items.
+// A start whose answer came spoilt or never came may have taken the event's items, which stay spent; a live's voltage
+// is only taken by its counted finish (a growth battle's by its start), so the server holds the staminas that its
+// next answer brings.
 Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const std::string request(AsText(MessagePack::Serialize(Ref<LiveStartRequest>(info))));
   const auto service =
