@@ -23,9 +23,10 @@ inline Ref<ChallengePlay> OpenPlay(std::int64_t& lastPlayId, Ref<ChallengePlay>&
   return current;
 }
 
-/// The open play that a finish names. Another play, or one finished already, is refused: a replay pays nothing.
+/// The open play that a finish names. Another play, or one finished already, is refused as no live open: a replay pays
+/// nothing.
 inline Ref<ChallengePlay> PlayToFinish(const Ref<ChallengePlay>& current, std::int64_t playId) {
-  Require(current && current->PlayId == playId && !current->IsFinished);
+  Require(current && current->PlayId == playId && !current->IsFinished, ApiStatusCode::LiveAlreadyEnded);
   return current;
 }
 

@@ -36,7 +36,9 @@ struct Championships : RefCounted {
   Map<int, Ref<ChampionshipSetlistRecord>> Setlists;
   std::int64_t LastPlayId = 0;
   Ref<ChallengePlay> Current;
-  RECORD(Championships, Leagues, EntryIds, Entered, Setlists, LastPlayId, Current);
+  /// How many lives have been finished, each counted once.
+  int FinishedCount = 0;
+  RECORD(Championships, Leagues, EntryIds, Entered, Setlists, LastPlayId, Current, FinishedCount);
 };
 
 DEFINE_RECORD(ChampionshipSetlistRecord);
@@ -302,6 +304,7 @@ HANDLE(IChampionshipService, FinishAsync, Ref<LiveFinishRequest> request) {
   live->SetChartIds(setlist->Charts);
   const JudgedPlay judged(*live, request, most.Power, most.PassiveMultiplier, ReadChartNotes(call, *live));
   play->IsFinished = true;
+  ++state->FinishedCount;
 
   const auto record = RecordOf(call, *state, setlist->Id);
   if (judged.TechnicalScore > record->HighScore) {
@@ -381,8 +384,9 @@ ON_EVERY_TICK(FillSyncGroups) {
 
 CONTROL_COMMAND(
     ChampionshipGroups,
-    "championship hurry|groups|reset-plays|fill-after SECONDS|target COUNT|league LEAGUE|enter CHAMPIONSHIP ENTRYID|"
-    "entry-id CHAMPIONSHIP") {
+    "championship hurry|groups|reset-plays|finished|fill-after SECONDS|target COUNT|league LEAGUE|"
+    "enter CHAMPIONSHIP ENTRYID|entry-id CHAMPIONSHIP (finished: how many of the last signed-in player's lives were "
+    "counted)") {
   Require(arguments.Any());
   SyncGroups& groups = GroupsOf(call);
   if (arguments[0] == "hurry") {
@@ -394,6 +398,7 @@ CONTROL_COMMAND(
     }
     return ToString(filled);
   }
+  if (arguments[0] == "finished") return ToString(call.LastSignedIn().Get<Championships>()->FinishedCount);
   if (arguments[0] == "reset-plays") {
     for (const auto& record : call.LastSignedIn().Get<Championships>()->Setlists.Values()) record->PlayCount = 0;
     return "";

@@ -104,7 +104,7 @@ HANDLE(IGradeService, FinishAsync, Ref<LiveFinishRequest> request) {
   Require(request != nullptr);
   const auto runs = me.Get<GradeRuns>();
   const Ref<GradeRun> run = runs->Current;
-  Require(run && run->PlayId == request->PlayIdx && !run->IsFinished);
+  Require(run && run->PlayId == request->PlayIdx && !run->IsFinished, ApiStatusCode::LiveAlreadyEnded);
   const auto grade = GradeMusicListMaster::Get(run->GradeId);
   const auto season = grade->Season();
   Require(season && season->IsValidTerm(call.Now()), ApiStatusCode::TermsNotValid);

@@ -131,7 +131,7 @@ HANDLE(ITowerService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Account me = call.Me();
   const auto towers = me.Get<Towers>();
   const Ref<TowerPlay> open = towers->Current;
-  Require(open && open->PlayIdx == request->PlayIdx);
+  Require(open && open->PlayIdx == request->PlayIdx, ApiStatusCode::LiveAlreadyEnded);
   towers->Current = nullptr;
   const auto& start = *open->Request;
   const auto tower = TowerInTerm(call, start.TowerId);

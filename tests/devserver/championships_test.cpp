@@ -56,9 +56,10 @@ TEST_F(ChampionshipTest, ALeagueIsChosenOnceAndItsSetListsArePlayedWithinTheDays
   const std::int64_t abandoned = ResultOf(me.StartAsync(21)).first;
   const std::int64_t played = ResultOf(me.StartAsync(21)).first;
   EXPECT_EQ(StatusOf(me.StartAsync(21)), ToInt(ApiStatusCode::DailyLimitExceed));
-  EXPECT_EQ(Finish(_phone, abandoned, 80), Refused) << "a play that a later start replaced";
+  const int ended = ToInt(ApiStatusCode::LiveAlreadyEnded);
+  EXPECT_EQ(Finish(_phone, abandoned, 80), ended) << "a play that a later start replaced";
   EXPECT_EQ(Finish(_phone, played, 80), 0);
-  EXPECT_EQ(Finish(_phone, played, 90), Refused) << "a replayed finish";
+  EXPECT_EQ(Finish(_phone, played, 90), ended) << "a replayed finish";
   ResultOf(me.StartAsync(22));
 
   const auto statuses = ResultOf(me.GetSetlistStatusesAsync(2));

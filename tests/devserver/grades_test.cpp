@@ -52,6 +52,8 @@ class GradeTest : public HandlerTest {
   IGradeService Grades() { return _phone->Open<IGradeService>(); }
   int _deckId = 0;
   static constexpr int Refused = ToInt(ApiStatusCode::BadRequest);
+  /// A finish for a play that is not open.
+  static constexpr int Ended = ToInt(ApiStatusCode::LiveAlreadyEnded);
 };
 
 TEST_F(GradeTest, EachChartStartsFromTheReportedOneBeforeItAndIsReportedOnce) {
@@ -63,9 +65,9 @@ TEST_F(GradeTest, EachChartStartsFromTheReportedOneBeforeItAndIsReportedOnce) {
   const std::int64_t first = Start(1, 0);
   EXPECT_EQ(StartStatus(1, first), Refused) << "the next chart before this one is reported";
   EXPECT_EQ(FinishStatus(first, 101), Refused) << "a life above the grade's top";
-  EXPECT_EQ(FinishStatus(first + 1, 40), Refused) << "another play";
+  EXPECT_EQ(FinishStatus(first + 1, 40), Ended) << "another play";
   EXPECT_EQ(FinishStatus(first, 40), 0);
-  EXPECT_EQ(FinishStatus(first, 40), Refused) << "a replayed report";
+  EXPECT_EQ(FinishStatus(first, 40), Ended) << "a replayed report";
 
   EXPECT_EQ(StartStatus(1, first + 5), Refused) << "a play id the run never had";
   EXPECT_EQ(StartStatus(1, first, 22), Refused) << "a chart that is not the grade's second";
@@ -82,7 +84,7 @@ TEST_F(GradeTest, ARunWhoseChartWasNotReportedAliveEndsAndOnlyAFreshRunGoesOn) {
   // The life ran out: the game reports nothing, and the next chart cannot follow.
   EXPECT_EQ(StartStatus(1, first), Refused);
   const std::int64_t again = Start(1, 0);
-  EXPECT_EQ(FinishStatus(first, 50), Refused) << "the run given up for a new one";
+  EXPECT_EQ(FinishStatus(first, 50), Ended) << "the run given up for a new one";
   EXPECT_EQ(FinishStatus(again, 0), 0);
   EXPECT_EQ(StartStatus(1, again), Refused) << "a chart ended without life";
   EXPECT_EQ(StartStatus(2, 0), Refused) << "no pass";

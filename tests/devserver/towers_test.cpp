@@ -78,6 +78,8 @@ class TowerLiveTest : public HandlerTest {
   ITowerService Towers() { return _phone->Open<ITowerService>(); }
   int _card = 0;
   static constexpr int Refused = ToInt(ApiStatusCode::BadRequest);
+  /// A finish for a floor that is not open.
+  static constexpr int Ended = ToInt(ApiStatusCode::LiveAlreadyEnded);
 };
 
 // A floor opens once the one below it is cleared, and plays only its own songs with the player's own cards.
@@ -103,7 +105,7 @@ TEST_F(TowerLiveTest, AFloorStartsInOrderWithItsSongsAndTheDecksOwnCards) {
 TEST_F(TowerLiveTest, AFloorsFirstClearPaysOnceAndKeepsTheBestScore) {
   const int before = Stock();
   const std::int64_t failed = ResultOf(Towers().StartAsync(Request(1)));
-  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(failed + 1, 150))), Refused) << "a play that was never started";
+  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(failed + 1, 150))), Ended) << "a play that was never started";
   ResultOf(Towers().FinishAsync(Report(failed, 50)));
   EXPECT_EQ(Stock(), before);
   EXPECT_EQ(ResultOf(Towers().GetHighScoresAsync(1)), (Map<int, int>{{1, 50}}));
@@ -111,7 +113,7 @@ TEST_F(TowerLiveTest, AFloorsFirstClearPaysOnceAndKeepsTheBestScore) {
   const std::int64_t cleared = ResultOf(Towers().StartAsync(Request(1)));
   const auto [inventory, record] = ResultOf(Towers().FinishAsync(Report(cleared, 150)));
   EXPECT_EQ(inventory->Stocks.GetValueOrDefault(1), before + 10);
-  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(cleared, 150))), Refused) << "the same report again";
+  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(cleared, 150))), Ended) << "the same report again";
   EXPECT_EQ(Stock(), before + 10);
 
   const std::int64_t again = ResultOf(Towers().StartAsync(Request(1)));
@@ -125,7 +127,7 @@ TEST_F(TowerLiveTest, AFloorsFirstClearPaysOnceAndKeepsTheBestScore) {
 TEST_F(TowerLiveTest, ANewStartGivesUpTheOpenFloor) {
   const std::int64_t first = ResultOf(Towers().StartAsync(Request(1)));
   const std::int64_t second = ResultOf(Towers().StartAsync(Request(1)));
-  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(first, 150))), Refused);
+  EXPECT_EQ(StatusOf(Towers().FinishAsync(Report(first, 150))), Ended);
   ResultOf(Towers().FinishAsync(Report(second, 150)));
 }
 

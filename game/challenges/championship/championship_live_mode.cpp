@@ -62,7 +62,7 @@ Task<Ref<LiveResult>> ChampionshipLiveMode::FinishAsync(Ref<LiveStartInfo> info,
   const auto championships = ApiClient::Create<IChampionshipService>();
   const int championshipId = ChampionshipInfo()->Id;
   co_await FinishOrAgainAsync<void>(
-      request, ApiStatusCode::BadRequest,
+      request, ApiStatusCode::LiveAlreadyEnded,
       [championships, request](auto... codes) {
         return championships.FinishAsync.Handling(TermEnded, codes...)(request);
       },

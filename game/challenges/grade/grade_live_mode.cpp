@@ -115,7 +115,7 @@ class GradeLiveMode : public SoloLiveMode {
     if (request->ScoreData.Hp > 0) {
       const auto grades = ApiClient::Create<IGradeService>();
       record = co_await FinishOrAgainAsync<Ref<ClearInfo>>(
-          request, ApiStatusCode::BadRequest,
+          request, ApiStatusCode::LiveAlreadyEnded,
           [grades, request](auto... codes) { return grades.FinishAsync.Handling(TermEnded, codes...)(request); },
           [info] { return GivenPlayIdAsync(*info); });
       GradeData::Current()->PlayId = request->PlayIdx;

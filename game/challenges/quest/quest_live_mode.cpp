@@ -126,7 +126,7 @@ class QuestLiveMode : public SoloLiveMode {
     const int deckId = HasQuestDeck() ? 0 : info->DeckId;
     const auto quests = ApiClient::Create<IQuestService>();
     const auto result = co_await FinishOrAgainAsync<Ref<LiveResult>>(
-        request, ApiStatusCode::BadRequest,
+        request, ApiStatusCode::LiveAlreadyEnded,
         [=](auto... codes) { return quests.FinishAsync.Handling(TermEnded, codes...)(request, chartId, deckId); },
         [info, blockId = _block->Id, afterRecovery = _afterRecovery] {
           return AskStartAgainAsync<IQuestService>(

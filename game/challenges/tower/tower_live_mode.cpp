@@ -70,7 +70,7 @@ class TowerLiveMode : public AllStarDeckLiveMode {
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     const auto towers = ApiClient::Create<ITowerService>();
     const auto [inventory, record] = co_await FinishOrAgainAsync<std::pair<Ref<Inventory>, Ref<ClearInfo>>>(
-        request, ApiStatusCode::BadRequest,
+        request, ApiStatusCode::LiveAlreadyEnded,
         [towers, request](auto... codes) { return towers.FinishAsync.Handling(TermEnded, codes...)(request); },
         [info] {
           const auto start = RequestOf<TowerStartRequest>(info->AnsweredStart);
