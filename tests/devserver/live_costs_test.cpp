@@ -22,9 +22,6 @@ Map<std::string, LiveKindMaker>& Kinds() {
   return kinds;
 }
 
-/// The kinds whose drivers are written with their handlers' mends, and until then are not played.
-const Set<std::string> KindsPlayedElsewhere = {"raid all-star", "championship", "tower", "graded run", "quest"};
-
 struct Row {
   int Line;
   std::string Kind, Ending, Voltage, Items;
@@ -358,7 +355,7 @@ TEST_F(LiveCostsTest, EachRowOfTheTableHoldsForItsKind) {
     tabled.Add(row.Kind);
     const LiveKindMaker* make = Kinds().Find(row.Kind);
     if (!make) {
-      EXPECT_TRUE(KindsPlayedElsewhere.Contains(row.Kind)) << "line " << row.Line << ": no driver for " << row.Kind;
+      ADD_FAILURE() << "line " << row.Line << ": no driver for " << row.Kind;
       continue;
     }
     SCOPED_TRACE(testing::Message() << "docs/live_costs.md:" << row.Line << ": " << row.Kind << ", " << row.Ending);
