@@ -17,11 +17,6 @@ bool Handlers::AddAnswerHook(AnswerHook hook) {
   return true;
 }
 
-bool Handlers::AddRepeatHook(RepeatHook hook) {
-  All().RepeatHooks.Add(hook);
-  return true;
-}
-
 bool Handlers::AddTicker(Ticker ticker) {
   All().Tickers.Add(ticker);
   return true;

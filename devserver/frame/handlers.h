@@ -25,13 +25,6 @@
   static const bool Name##IsRegistered = ::DevServer::Handlers::AddAnswerHook(&Name); \
   static void Name(Call& call, const Account& account)
 
-/// Runs after every answer that a request token repeats from its record, for a signed-in `account`; the body also sees
-/// the `answer` repeated. No handler ran for it, nor did the hooks of `ON_EVERY_ANSWER`.
-#define ON_EVERY_REPEAT(Name)                                                         \
-  static void Name(Call& call, const Account& account, const Bytes& answer);          \
-  static const bool Name##IsRegistered = ::DevServer::Handlers::AddRepeatHook(&Name); \
-  static void Name(Call& call, const Account& account, const Bytes& answer)
-
 /// Runs on the handlers' thread about twenty times a second, for what must happen when nobody calls, such as a room's
 /// deadline. The body sees `call`, whose `Now` is the moment of the tick.
 #define ON_EVERY_TICK(Name)                                                       \
@@ -60,7 +53,6 @@ namespace DevServer {
 struct Handlers {
   using Operation = Bytes (*)(Call& call, ByteSpan request);
   using AnswerHook = void (*)(Call& call, const Account& account);
-  using RepeatHook = void (*)(Call& call, const Account& account, const Bytes& answer);
   using Ticker = void (*)(Call& call);
   struct Command {
     std::string Usage;
@@ -70,7 +62,6 @@ struct Handlers {
   static Handlers& All();
   static bool AddOperation(const char* service, const char* name, Operation handler);
   static bool AddAnswerHook(AnswerHook hook);
-  static bool AddRepeatHook(RepeatHook hook);
   static bool AddTicker(Ticker ticker);
   static bool AddCommand(const char* usage, decltype(Command::Run) run);
   using Page = PageAnswer (*)(Call& call, const Map<std::string, std::string>& query);
@@ -86,7 +77,6 @@ struct Handlers {
   /// By service, then by `HubMethodId` of the operation's name.
   Map<std::string, Map<int, Operation>> Operations;
   Array<AnswerHook> AnswerHooks;
-  Array<RepeatHook> RepeatHooks;
   Array<Ticker> Tickers;
   Map<std::string, Command> Commands;
   Map<std::string, Page> Pages;

@@ -74,12 +74,7 @@ Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& req
   if (const auto row = database.FindRow(
           "SELECT base, body FROM answers WHERE account IN (?, 0) AND operation = ? AND token = ?", key)) {
     call.Response = MessagePack::Deserialize<Ref<ResponseBase>>(cipher.Decrypt(row->Blob(0)));
-    Bytes answer = cipher.Decrypt(row->Blob(1));
-    if (caller) {
-      call.Operation = methodPath;
-      for (const Handlers::RepeatHook hook : Handlers::All().RepeatHooks) hook(call, *caller, answer);
-    }
-    return answer;
+    return cipher.Decrypt(row->Blob(1));
   }
   const Bytes answer = RunHandler(call, methodPath, request);
   database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, ?)",
