@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include "engine/rpc/rpc_exception.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
 #include "game/app/network/error_handling_filter.h"
+#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/live/finish_again.h"
@@ -17,15 +19,33 @@
 
 namespace Game {
 
+namespace {
+
+/// The start's answer, failing as one that came spoilt when it cannot be right.
+template <class Service>
+Task<Ref<LiveStartResponse>> ReadStartAsync(Service service, Ref<LiveStartInfo> info) {
+  const auto answer = co_await UnlessEventEndedAsync(service.StartSoloLiveAsync.Handling(TermEnded)(info));
+  if (!SoloLiveMode::CanBeRight(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a live's start");
+  co_return answer;
+}
+
+}  // namespace
+
 // A start whose answer came spoilt or never came may have taken the event's items, which stay spent; a live's voltage
-// is only taken by its counted finish (a growth battle's by its start), so the server holds the staminas that its
-// next answer brings.
+// is only taken by its counted finish (a growth battle's by its start). The player's record is read again after a
+// spoilt answer, so that the screens that the player goes back to show what the server holds; one that never came is
+// asked again with its token, or the title reads the record anew.
 Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const std::string request(AsText(MessagePack::Serialize(Ref<LiveStartRequest>(info))));
   const auto service =
       WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(request)}});
-  const auto answer = co_await UnlessEventEndedAsync(service.StartSoloLiveAsync.Handling(TermEnded)(info));
-  if (!CanBeRight(*answer)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a live's start");
+  const auto started = co_await ReadStartAsync(service, info).Settled();
+  const auto* failure = started.FailureAs<RpcException>();
+  if (failure && failure->Is(RpcStatus::DataLoss)) {
+    // A spoilt answer came after the start had spent them: the player's record read again shows what the server holds.
+    [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
+  }
+  const Ref<LiveStartResponse> answer = started.Result();
   info->AnsweredStart = info->UnreadStart;
   info->UnreadStart.Read();
   const Holdings before = Holdings::Now();
