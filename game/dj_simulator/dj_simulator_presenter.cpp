@@ -8,6 +8,7 @@
 #include "game/app/links/routes/challenges.h"
 #include "game/app/links/routes/club.h"
 #include "game/app/links/routes/live.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/player_cards.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/dj_simulator_save_data.h"
@@ -202,15 +203,20 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   request->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
   request->IsEnded = isEnded;
   // A finish that the server took but whose answer was lost is refused when sent again: the run is paid and closed.
-  // One refused under a play id that the start's answer had spoilt goes again with the server's own.
+  // One refused under a play id that the start's answer had spoilt goes again with the server's own. The finish is
+  // kept on the device until it is answered, and goes again after the next sign-in should the game end first.
   const auto finish = [&] { return lives.FinishDJSimulatorAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(request); };
+  KeptFinish::Describe("MIXHOUR", "");
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
   auto finished = co_await finish();
   if (finished.IsRefused() && co_await TakeGivenDJSimulatorPlayIdAsync(record)) {
     request->PlayIdx = record->PlayId;
     finished = co_await finish();
   }
   if (finished.IsRefused()) {
-    // The first finish paid, but its answer was lost: what it gave is read back with the player's record.
+    // Refused for good: a finish whose answer was lost goes again with its token, which the server answers from its
+    // record, so the run was closed unpaid. The player is told, and the player's record is read back.
+    co_await KeptFinish::TellRefusedAsync();
     co_await Player::InitializeAsync();
     record->Reset();
     LeaveFinishedRun([] { return Routes::Club.OpenAsync(0, false); });

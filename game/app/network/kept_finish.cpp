@@ -50,9 +50,10 @@ void ForgetDescription() { Described().reset(); }
 
 bool IsFinish(const std::string& methodPath) {
   static const auto& finishes =
-      *new Set<std::string>{"ILiveService/FinishAsync",  "IEventRaidService/FinishRaidAllStarLiveAsync",
-                            "ITowerService/FinishAsync", "IChampionshipService/FinishAsync",
-                            "IGradeService/FinishAsync", "IQuestService/FinishAsync"};
+      *new Set<std::string>{"ILiveService/FinishAsync",          "ILiveService/FinishDJSimulatorAsync",
+                            "IEventRaidService/FinishRaidAllStarLiveAsync", "ITowerService/FinishAsync",
+                            "IChampionshipService/FinishAsync",  "IGradeService/FinishAsync",
+                            "IQuestService/FinishAsync"};
   return finishes.Contains(methodPath);
 }
 
