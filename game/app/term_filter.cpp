@@ -1,6 +1,7 @@
 #include "game/app/term_filter.h"
 
 #include "game/app/links/routes/home.h"
+#include "game/app/network/kept_finish.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/message.h"
 
@@ -21,6 +22,8 @@ std::string EventEndedMessage(const Ref<EventMaster>& event) {
 
 Task<> LeaveEndedEventAsync(Ref<EventMaster> event) {
   co_await ShowMessageAsync(EventEndedMessage(event));
+  // A live's finish refused so is told with what the live cost before the player is led away.
+  co_await KeptFinish::TellRefusedAsync();
   if (!Routes::Home.IsCurrent()) Routes::Home.OpenAsync().Forget();
   throw OperationCanceled();
 }

@@ -1,6 +1,3 @@
-#include "game/masters/events/event_aggregation_master.h"
-#include "game/masters/events/event_master.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "shared/services/event_raid_service.h"
 #include "shared/services/live_service.h"
 #include "tests/devserver/server_fixtures.h"
@@ -13,15 +10,7 @@ namespace {
 // after it still counts; the same finish under another token, another player's finish of the play, and a finish of a
 // play never started are refused and count nothing.
 TEST_F(HandlerTest, AFinishSentAgainWithItsTokenAfterASignInIsAnsweredFromTheRecordAndCountedOnce) {
-  EventMaster::Table().LoadJson(
-      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
-                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
-  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 900000000000,
-                                        "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
-  RaidSpecialBossMaster::Table().LoadJson(
-      R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
-  EventAggregationBaseMaster::Table().LoadJson(
-      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  LoadOneAllStarBoss();
   const std::string token = _phone->SignUp()->UserToken;
   SendControlCommand(Config::SourcePath(), "stock 4 7");
   const auto launch = [&] {

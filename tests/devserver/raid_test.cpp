@@ -168,15 +168,7 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
 // sends after the next launches is counted once, and the same finish sent again with its token is answered from the
 // record without counting it twice.
 TEST_F(HandlerTest, AnAllStarChallengeStaysPaidHoweverItsLiveEnds) {
-  EventMaster::Table().LoadJson(
-      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
-                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
-  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 900000000000,
-                                        "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
-  RaidSpecialBossMaster::Table().LoadJson(
-      R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
-  EventAggregationBaseMaster::Table().LoadJson(
-      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+  LoadOneAllStarBoss();
   const std::string token = _phone->SignUp()->UserToken;
   const auto start = New<RaidAllStarSoloLiveStartRequest>();
   start->EventAggregationId = 5;

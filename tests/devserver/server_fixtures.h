@@ -15,6 +15,9 @@
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/unit_master.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_master.h"
+#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/items/stock_master.h"
 #include "pumice/asset_management/asset_decrypter.h"
 #include "pumice/asset_management/master_loader.h"
@@ -126,6 +129,19 @@ inline void LoadFinishMasters() {
   CardAffectionRewardMaster::Table().LoadJson(
       R"([{"Id": 1, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1},
           {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
+}
+
+/// A raid event (21) whose one all-star boss (5) is open for ever, its challenge paid with three of stock 4.
+inline void LoadOneAllStarBoss() {
+  EventMaster::Table().LoadJson(
+      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
+                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
+  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 900000000000,
+                                        "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
+  RaidSpecialBossMaster::Table().LoadJson(
+      R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
+  EventAggregationBaseMaster::Table().LoadJson(
+      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
 }
 
 /// Decks of sixteen that a server refuses, made from a good one that holds the player's card `owned`: that card twice,

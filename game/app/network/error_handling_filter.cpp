@@ -38,6 +38,8 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
     if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
     if (losesLive && !co_await Popup::ConfirmLiveRetireAsync()) co_return true;
+    // Told that the play's data is given up and its voltage not spent, the player has chosen so: it goes no more.
+    if (losesLive) KeptFinish::GiveUp(methodPath);
   }
   InputBlockController::ForceRelease();
   ReturnToTitle();

@@ -72,7 +72,14 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
   if (!IsFinish(context.MethodPath)) return token;
   const auto kept = KeptFor(context.MethodPath);
   // The same finish again, as a retry of its own or one sent after a sign-in: the server knows it by its token.
-  if (kept && kept->Arguments == context.Body && !kept->Token.empty()) return kept->Token;
+  if (kept && kept->Arguments == context.Body && !kept->Token.empty()) {
+    if (kept->IsRefused) {
+      // Refused once, and sent again all the same: what matters is how this one is answered.
+      kept->IsRefused = false;
+      kept->Save();
+    }
+    return kept->Token;
+  }
   // No live to tell of, as no finish but a live's own has.
   if (!Described()) return token;
   const auto keeping = New<KeptFinishSaveData>();
@@ -101,6 +108,10 @@ void Refused(const std::string& methodPath, const RpcException& error, bool isTo
   }
   kept->IsRefused = true;
   kept->Save();
+}
+
+void GiveUp(const std::string& methodPath) {
+  if (KeptFor(methodPath)) Forget();
 }
 
 std::string RefusalNote(const std::string& methodPath) {

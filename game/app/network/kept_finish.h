@@ -54,6 +54,8 @@ void Answered(const RequestContext& context);
 /// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`; a refusal
 /// that may change keeps it.
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold);
+/// The player has chosen to give the kept finish up, told that its play is lost: it is not sent again.
+void GiveUp(const std::string& methodPath);
 /// What the refused live cost, as the pipeline tells it beneath the refusal's own words; empty for another call.
 std::string RefusalNote(const std::string& methodPath);
 

@@ -336,6 +336,16 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   EXPECT_TRUE(told.IsSucceeded());
   EXPECT_FALSE(kept());
 
+  // Out of reach, and given up on the way to the title once the player has confirmed that the play is lost.
+  call = finish(ToBytes("live 4"));
+  Fail(RpcStatus::Unavailable);
+  Press(0);
+  EXPECT_TRUE(Contains(Dialogue(), "今回のプレイデータは破棄され"));
+  Press(1);
+  EXPECT_TRUE(call.IsCanceled());
+  RunSeconds(1);
+  EXPECT_FALSE(kept());
+
   // Any other call keeps nothing.
   call = Call();
   EXPECT_FALSE(kept());
