@@ -169,8 +169,6 @@ Task<> TitlePresenter::StartAsync() {
   });
   co_await ConnectAsync();
   if (!co_await TermsOfServiceAgreementPopup::ConfirmAsync()) co_return;
-  // A kept finish that cannot be read is one of the records that the player hears of.
-  if (KeptFinishSaveData::IsExist()) KeptFinishSaveData::Load();
   co_await TellOfResetSettingsAsync();
   // The title that a download has covered stays hidden after it, until the game moves on or the start fails.
   const auto covered = DownloadModule::OnShowProgress().Subscribe([this] { _canvasGroup->SetAlpha(0); });

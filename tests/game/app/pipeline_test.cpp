@@ -300,19 +300,8 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   EXPECT_TRUE(call.IsSucceeded());
   EXPECT_FALSE(kept());
 
-  // Under maintenance, the player led to the title: the same finish, sent again, carries the same token.
-  call = finish(ToBytes("live 2"));
-  const std::string token = kept()->Token;
-  Fail(106, "点検中");
-  Press(0);
-  EXPECT_TRUE(call.IsCanceled());
-  RunSeconds(1);
-  ASSERT_TRUE(kept());
-  EXPECT_FALSE(kept()->IsRefused);
-  call = finish(ToBytes("live 2"));
-  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
-
   // Refused for good, in place of the server's answer to it: told once with its cost, and forgotten.
+  call = finish(ToBytes("live 2"));
   Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
   EXPECT_EQ(Dialogue(), "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。\n"
                         "消費したコアx5は戻りません。|OK");
@@ -336,20 +325,31 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   EXPECT_TRUE(told.IsSucceeded());
   EXPECT_FALSE(kept());
 
-  // Out of reach, and given up on the way to the title once the player has confirmed that the play is lost.
+  // Any other call keeps nothing.
+  call = Call();
+  EXPECT_FALSE(kept());
+  Answer(New<ResponseBase>());
+
+  // Under maintenance, the player led to the title: the same finish, sent again, carries the same token; out of
+  // reach then, it is given up on the way to the title once the player has confirmed that the play is lost. The title
+  // is left to open no further than its first moments.
   call = finish(ToBytes("live 4"));
+  const std::string token = kept()->Token;
+  Fail(106, "点検中");
+  Press(0);
+  EXPECT_TRUE(call.IsCanceled());
+  RunSeconds(0.5f);
+  ASSERT_TRUE(kept());
+  EXPECT_FALSE(kept()->IsRefused);
+  call = finish(ToBytes("live 4"));
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
   Fail(RpcStatus::Unavailable);
   Press(0);
   EXPECT_TRUE(Contains(Dialogue(), "今回のプレイデータは破棄され"));
   Press(1);
   EXPECT_TRUE(call.IsCanceled());
+  EXPECT_FALSE(kept());
   RunSeconds(1);
-  EXPECT_FALSE(kept());
-
-  // Any other call keeps nothing.
-  call = Call();
-  EXPECT_FALSE(kept());
-  Answer(New<ResponseBase>());
 }
 
 TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
