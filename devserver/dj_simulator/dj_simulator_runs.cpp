@@ -18,7 +18,9 @@ struct OpenDJRun : RefCounted {
   int DeckId = 0;
   int SetlistId = 0;
   DateTime StartedAt;
-  RECORD(OpenDJRun, PlayIdx, VoltageUseCount, DeckId, SetlistId, StartedAt);
+  /// The voltage that the finish paying the run takes. A run kept from when a start took its voltage owes none.
+  int VoltageOwed = 0;
+  RECORD(OpenDJRun, PlayIdx, VoltageUseCount, DeckId, SetlistId, StartedAt, VoltageOwed);
 };
 DEFINE_RECORD(OpenDJRun);
 
@@ -77,7 +79,7 @@ HANDLE(ILiveService, StartDJSimulatorAsync, int voltageUseCount, int deckId, int
 
   const auto run = New<OpenDJRun>();
   answer->PlayIdx = run->PlayIdx = ++runs->LastPlayIdx;
-  run->VoltageUseCount = voltageUseCount;
+  run->VoltageUseCount = run->VoltageOwed = voltageUseCount;
   run->DeckId = deckId;
   run->SetlistId = setlistId;
   run->StartedAt = call.Now();
@@ -104,7 +106,7 @@ HANDLE(ILiveService, FinishDJSimulatorAsync, Ref<DJSimulatorFinishRequest> reque
     for (const int musicId : request->MusicIds) Require(setlist.Contains(musicId));
   }
   const auto run = CloseRun(account, request->PlayIdx, request->MusicIds);
-  SpendVoltage(account, run->VoltageUseCount);
+  SpendVoltage(account, run->VoltageOwed);
 
   const auto result = New<LiveResult>();
   GrantLiveEarnings(account, run->DeckId, RankOf(*run, seconds), std::max(run->VoltageUseCount, 1), *result);

@@ -6,7 +6,8 @@
 namespace DevServer {
 
 /// A live that has been started and not finished. What its start took stays taken; `VoltageOwed` is what its counted
-/// finish takes, and a live that never finishes never pays it (docs/live_costs.md).
+/// finish takes, and a live that never finishes never pays it (docs/live_costs.md); one kept from when a start took its
+/// voltage owes none.
 struct StartedLive : RefCounted {
   std::int64_t PlayIdx = 0;
   Ref<LiveStartRequest> Request;
