@@ -6,6 +6,7 @@
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
 #include "game/app/network/return_to_title.h"
+#include "game/app/player.h"
 #include "game/app/player_updates.h"
 #include "game/app/term_filter.h"
 #include "game/challenges/all_star/live_start_all_star_deck_info.h"
@@ -76,6 +77,10 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<Li
   if (started.IsSucceeded()) {
     info->AnsweredStart = deck->UnreadStart;
     deck->UnreadStart.Read();
+  } else if (const auto* failure = started.FailureAs<RpcException>(); failure && failure->Is(RpcStatus::DataLoss)) {
+    // Spoilt every time, after the first had taken the challenge: the player's record read again shows what the server
+    // holds on the screens that the player goes back to.
+    [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
   }
   co_return started.Result();
 }
@@ -107,7 +112,7 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
 
   /// A finish refused as of no live open may carry a play index that the start's answer had spoilt into another that
   /// reads as right: the boss's damage and the challenge that the start took would be lost. The start asked again with
-  /// its token gives the index of the server's record.
+  /// its token gives the index of the server's record, and the stocks that it spent.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     const auto raids = ApiClient::Create<IEventRaidService>();
     const auto answer = co_await FinishOrAgainAsync<Ref<RaidAllStarLiveResult>>(
@@ -120,7 +125,12 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
           return AskStartAgainAsync<IEventRaidService>(
               info->AnsweredStart.Token,
               [start](const IEventRaidService& service) { return service.StartRaidAllStarSoloLiveAsync(start); },
-              [](const Ref<LiveStartResponse>& answer) { return PlayIdxIfRight(answer); });
+              [](const Ref<LiveStartResponse>& answer) {
+                // The server's record holds what the start spent, where the spoilt answer may have named other stocks.
+                const std::int64_t index = PlayIdxIfRight(answer);
+                if (index) Player::UpdateStocks(answer->AffectedStocks);
+                return index;
+              });
         });
     const auto result = ChartResult(*info, _raid->ValidCards(), answer->ClearInfo, answer->Inventory);
     result->EventData = answer->EventData;
