@@ -2,9 +2,6 @@
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
 #include "game/masters/challenges/tower_master.h"
-#include "game/masters/events/event_aggregation_master.h"
-#include "game/masters/events/event_master.h"
-#include "game/masters/events/raid_boss_master.h"
 #include "game/masters/music/chart_master.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/event_raid_service.h"
@@ -32,7 +29,7 @@ Array<int> DeckOfOne(LiveCostsTest& test) {
   return cards;
 }
 
-/// An all-star boss of a raid whose challenge costs three of stock 4.
+/// The one all-star boss of the tests' raid, whose challenge costs three of stock 4.
 class RaidAllStar : public LiveKind {
  public:
   static constexpr int Stock = 4, Boss = 5;
@@ -43,14 +40,7 @@ class RaidAllStar : public LiveKind {
   }
 
   void Prepare() override {
-    EventMaster::Table().LoadJson(R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01",
-      "ReceptionCloseDate": "9000-01-01", "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
-    RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 900000000000,
-                                          "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
-    RaidSpecialBossMaster::Table().LoadJson(
-        R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
-    EventAggregationBaseMaster::Table().LoadJson(
-        R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+    LoadOneAllStarBoss();
     LiveCostsTest::Control(Format("stock {0} 10", Stock));
   }
   StartedPlay Start(const std::string& token) override {
