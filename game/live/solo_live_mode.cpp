@@ -37,13 +37,17 @@ Task<Ref<LiveStartResponse>> ReadStartAsync(Service service, Ref<LiveStartInfo> 
 // asked again with its token, or the title reads the record anew.
 Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const std::string request(AsText(MessagePack::Serialize(Ref<LiveStartRequest>(info))));
+  const bool isAskedAgain = !info->UnreadStart.Token.empty() && info->UnreadStart.Request == request;
   const auto service =
       WithHeaders(ApiClient::Create<ILiveService>(), {{HeaderKeys::RequestToken, info->UnreadStart.TokenFor(request)}});
+  const Holdings asked = Holdings::Now();
   const auto started = co_await ReadStartAsync(service, info).Settled();
   const auto* failure = started.FailureAs<RpcException>();
   if (failure && failure->Is(RpcStatus::DataLoss)) {
-    // A spoilt answer came after the start had spent them: the player's record read again shows what the server holds.
+    // A spoilt answer came after the start had spent them: the player's record read again shows what the server holds,
+    // and what it spent, which the same start asked again no longer shows.
     [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
+    info->Spent = Holdings::Now().SpentSince(asked);
   }
   const Ref<LiveStartResponse> answer = started.Result();
   info->AnsweredStart = info->UnreadStart;
@@ -51,7 +55,8 @@ Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const Holdings before = Holdings::Now();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
-  info->Spent = Holdings::Now().SpentSince(before);
+  const std::string spent = Holdings::Now().SpentSince(before);
+  if (!isAskedAgain || !spent.empty()) info->Spent = spent;
   co_return answer->PlayIdx;
 }
 

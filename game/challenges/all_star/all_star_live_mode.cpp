@@ -68,6 +68,7 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<Li
   const auto service = WithHeaders(ApiClient::Create<IEventRaidService>(),
                                    {{HeaderKeys::RequestToken, deck->UnreadStart.TokenFor(body)}});
   const auto ask = [service, request] { return AskStartAsync(service, request); };
+  const Holdings asked = Holdings::Now();
   auto started = co_await ask().Settled();
   for (int asked = 1; asked < MostStartAsks && !IsReturningToTitle(); ++asked) {
     const auto* failure = started.FailureAs<RpcException>();
@@ -79,8 +80,10 @@ Task<Answer<Ref<LiveStartResponse>, ApiStatusCode>> StartRaidAllStarAsync(Ref<Li
     deck->UnreadStart.Read();
   } else if (const auto* failure = started.FailureAs<RpcException>(); failure && failure->Is(RpcStatus::DataLoss)) {
     // Spoilt every time, after the first had taken the challenge: the player's record read again shows what the server
-    // holds on the screens that the player goes back to.
+    // holds on the screens that the player goes back to, and what the start spent, which the same start tapped again no
+    // longer shows.
     [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
+    info->Spent = Holdings::Now().SpentSince(asked);
   }
   co_return started.Result();
 }
@@ -106,7 +109,9 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
     const auto answer = co_await UnlessEventEndedAsync(StartRaidAllStarAsync(_raid, info));
     const Holdings before = Holdings::Now();
     Player::UpdateStocks(answer->AffectedStocks);
-    info->Spent = Holdings::Now().SpentSince(before);
+    // A start always takes the challenge: one that shows nothing spent was asked again after the record was read.
+    const std::string spent = Holdings::Now().SpentSince(before);
+    if (!spent.empty() || info->Spent.empty()) info->Spent = spent;
     co_return answer->PlayIdx;
   }
 
