@@ -32,7 +32,8 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   const auto data = New<LiveResultData>();
   {
     // The finish is kept on the device until it is answered, and a refusal for good tells what the live cost.
-    KeptFinish::Describe(startInfo->GetMusicInfo().first, startInfo->Spent);
+    KeptFinish::Describe(startInfo->GetMusicInfo().first, startInfo->Spent,
+                         startInfo->Mode().Rules(*startInfo).RetireQuestion);
     const Disposable described([] { KeptFinish::ForgetDescription(); });
     data->LiveResult = co_await startInfo->Mode().FinishAsync(startInfo, request);
   }

@@ -37,8 +37,13 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
     const auto reachable = InputBlockController::GiveWayWhileHeld();
     if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
-    if (losesLive && !co_await Popup::ConfirmLiveRetireAsync()) co_return true;
-    // Told that the play's data is given up and its voltage not spent, the player has chosen so: it goes no more.
+    // Asked as the live's own retire asks, which says what it costs: a growth battle's voltage stays spent.
+    const std::string question = KeptFinish::RetireQuestion();
+    if (losesLive &&
+        !co_await (question.empty() ? Popup::ConfirmLiveRetireAsync() : Popup::ConfirmLiveRetireAsync(question))) {
+      co_return true;
+    }
+    // Told that the play's data is given up and what that costs, the player has chosen so: it goes no more.
     if (losesLive) KeptFinish::GiveUp(methodPath);
   }
   InputBlockController::ForceRelease();

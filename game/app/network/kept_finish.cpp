@@ -21,6 +21,7 @@ namespace {
 struct Description {
   std::string Title;
   std::string Spent;
+  std::string RetireQuestion;
 };
 
 std::optional<Description>& Described() {
@@ -44,9 +45,13 @@ std::string Note(const KeptFinishSaveData& kept) {
 
 }  // namespace
 
-void Describe(std::string title, std::string spent) { Described() = Description{std::move(title), std::move(spent)}; }
+void Describe(std::string title, std::string spent, std::string retireQuestion) {
+  Described() = Description{std::move(title), std::move(spent), std::move(retireQuestion)};
+}
 
 void ForgetDescription() { Described().reset(); }
+
+std::string RetireQuestion() { return Described() ? Described()->RetireQuestion : ""; }
 
 bool IsFinish(const std::string& methodPath) {
   static const auto& finishes =

@@ -35,10 +35,13 @@ class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
 /// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
 namespace KeptFinish {
 
-/// The live whose finish is about to go, as the player is told of it should the server refuse it: from the call of
-/// that finish on, until the live's finish is settled.
-void Describe(std::string title, std::string spent);
+/// The live whose finish is about to go, as the player is told of it should the server refuse it, and the question
+/// that its retire asks (empty for the usual one), which giving its finish up asks too: from the call of that finish
+/// on, until the live's finish is settled.
+void Describe(std::string title, std::string spent, std::string retireQuestion = "");
 void ForgetDescription();
+/// The question that the described live's retire asks; empty when it is the usual one, or no live is described.
+std::string RetireQuestion();
 
 /// Whether `methodPath` finishes a live.
 bool IsFinish(const std::string& methodPath);
