@@ -18,17 +18,8 @@ TEST_F(HandlerTest, AFinishSentAgainWithItsTokenAfterASignInIsAnsweredFromTheRec
     ResultOf(game->Open<ILoginService>().LoginAsync(nullptr, token, ""));
     return game;
   };
-  const auto start = New<RaidAllStarSoloLiveStartRequest>();
-  start->EventAggregationId = 5;
-  start->ChartId = 21;
-  start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
-  start->CardIds[0] = _phone->User()->Cards().Keys()[0];
-  const auto report = [](std::int64_t playIdx) {
-    const auto finish = New<LiveFinishRequest>();
-    finish->PlayIdx = playIdx;
-    finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
-    return finish;
-  };
+  const auto start = OneAllStarBossStart(_phone->User()->Cards().Keys()[0]);
+  const auto report = &OneAllStarBossFinish;
   const auto finishing = [](Phone& game, const std::string& finishToken) {
     return WithHeaders(game.Open<IEventRaidService>(), {{HeaderKeys::RequestToken, finishToken}});
   };

@@ -170,17 +170,8 @@ TEST_F(HandlerTest, AnAllStarBossLiveIsPaidOnceAndWearsTheBossDownOnce) {
 TEST_F(HandlerTest, AnAllStarChallengeStaysPaidHoweverItsLiveEnds) {
   LoadOneAllStarBoss();
   const std::string token = _phone->SignUp()->UserToken;
-  const auto start = New<RaidAllStarSoloLiveStartRequest>();
-  start->EventAggregationId = 5;
-  start->ChartId = 21;
-  start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
-  start->CardIds[0] = _phone->User()->Cards().Keys()[0];
-  const auto finishOf = [](std::int64_t playIdx) {
-    const auto finish = New<LiveFinishRequest>();
-    finish->PlayIdx = playIdx;
-    finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
-    return finish;
-  };
+  const auto start = OneAllStarBossStart(_phone->User()->Cards().Keys()[0]);
+  const auto finishOf = &OneAllStarBossFinish;
   const auto signIn = [&] {
     const auto game = New<Phone>();
     ResultOf(game->Open<ILoginService>().LoginAsync(nullptr, token, ""));
@@ -369,15 +360,9 @@ TEST_F(HandlerTest, AFallenNumbersRankingRewardIsPaidAtTheNextVisitOnce) {
   auto raid = _phone->Open<IEventRaidService>();
   auto events = _phone->Open<IEventService>();
   auto presents = _phone->Open<IPresentService>();
-  const auto start = New<RaidAllStarSoloLiveStartRequest>();
-  start->EventAggregationId = 5;
-  start->ChartId = 21;
-  start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
-  start->CardIds[0] = _phone->User()->Cards().Keys()[0];
-  const auto finish = New<LiveFinishRequest>();
-  finish->PlayIdx = ResultOf(raid.StartRaidAllStarSoloLiveAsync(start))->PlayIdx;
-  finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
-  ResultOf(raid.FinishRaidAllStarLiveAsync(finish));
+  const auto start = OneAllStarBossStart(_phone->User()->Cards().Keys()[0]);
+  const auto started = ResultOf(raid.StartRaidAllStarSoloLiveAsync(start));
+  ResultOf(raid.FinishRaidAllStarLiveAsync(OneAllStarBossFinish(started->PlayIdx)));
 
   const auto defeated = [&] { return ResultOf(events.GetInfoAsync(21))->EventData.As<EventRaidData>()->DefeatBosses; };
   const auto waiting = [&] { return ResultOf(presents.GetAllPresentsAsync())->Presents.Count(); };

@@ -28,6 +28,7 @@
 #include "shared/services/club_service.h"
 #include "shared/services/dj_booth_service.h"
 #include "shared/services/episode_service.h"
+#include "shared/services/event_raid_service.h"
 #include "shared/services/event_rave_service.h"
 #include "shared/services/exchange_service.h"
 #include "shared/services/friend_service.h"
@@ -142,6 +143,24 @@ inline void LoadOneAllStarBoss() {
       R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
   EventAggregationBaseMaster::Table().LoadJson(
       R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
+}
+
+/// A start of that boss's live on chart 21, played by `card` alone.
+inline Ref<RaidAllStarSoloLiveStartRequest> OneAllStarBossStart(int card) {
+  const auto start = New<RaidAllStarSoloLiveStartRequest>();
+  start->EventAggregationId = 5;
+  start->ChartId = 21;
+  start->CardIds = Array<int>::Repeat(0, RaidAllStarSoloLiveStartRequest::CardCount);
+  start->CardIds[0] = card;
+  return start;
+}
+
+/// A finish of that play that one card can score.
+inline Ref<LiveFinishRequest> OneAllStarBossFinish(std::int64_t playIdx) {
+  const auto finish = New<LiveFinishRequest>();
+  finish->PlayIdx = playIdx;
+  finish->ScoreData = {.Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+  return finish;
 }
 
 /// Decks of sixteen that a server refuses, made from a good one that holds the player's card `owned`: that card twice,
