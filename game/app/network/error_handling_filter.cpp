@@ -38,7 +38,7 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
     if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
     // Asked as the live's own retire asks, which says what it costs: a growth battle's voltage stays spent.
-    const std::string question = KeptFinish::RetireQuestion();
+    const std::string question = KeptFinish::RetireQuestion(methodPath);
     if (losesLive &&
         !co_await (question.empty() ? Popup::ConfirmLiveRetireAsync() : Popup::ConfirmLiveRetireAsync(question))) {
       co_return true;

@@ -51,8 +51,6 @@ void Describe(std::string title, std::string spent, std::string retireQuestion) 
 
 void ForgetDescription() { Described().reset(); }
 
-std::string RetireQuestion() { return Described() ? Described()->RetireQuestion : ""; }
-
 bool IsFinish(const std::string& methodPath) {
   static const auto& finishes =
       *new Set<std::string>{"ILiveService/FinishAsync",          "ILiveService/FinishDJSimulatorAsync",
@@ -94,6 +92,7 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
   keeping->Token = token.empty() ? CommonFilter::NewRequestToken() : token;
   keeping->Title = Described()->Title;
   keeping->Spent = Described()->Spent;
+  keeping->RetireQuestion = Described()->RetireQuestion;
   // On the disk before the call goes: a game killed while it is on its way sends it again.
   keeping->Save();
   return keeping->Token;
@@ -122,6 +121,11 @@ void GiveUp(const std::string& methodPath) {
 std::string RefusalNote(const std::string& methodPath) {
   const auto kept = KeptFor(methodPath);
   return kept ? Note(*kept) : "";
+}
+
+std::string RetireQuestion(const std::string& methodPath) {
+  const auto kept = KeptFor(methodPath);
+  return kept ? kept->RetireQuestion : "";
 }
 
 Task<> TellRefusedAsync() {

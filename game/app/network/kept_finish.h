@@ -29,7 +29,9 @@ class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
   std::string Spent;
   /// The server refused it for good, and the player has not been told yet.
   bool IsRefused = false;
-  RECORD(KeptFinishSaveData, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused);
+  /// The question that the live's retire asks, which giving its finish up asks too; empty for the usual one.
+  std::string RetireQuestion;
+  RECORD(KeptFinishSaveData, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion);
 };
 
 /// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
@@ -40,8 +42,6 @@ namespace KeptFinish {
 /// on, until the live's finish is settled.
 void Describe(std::string title, std::string spent, std::string retireQuestion = "");
 void ForgetDescription();
-/// The question that the described live's retire asks; empty when it is the usual one, or no live is described.
-std::string RetireQuestion();
 
 /// Whether `methodPath` finishes a live.
 bool IsFinish(const std::string& methodPath);
@@ -61,6 +61,8 @@ void Refused(const std::string& methodPath, const RpcException& error, bool isTo
 void GiveUp(const std::string& methodPath);
 /// What the refused live cost, as the pipeline tells it beneath the refusal's own words; empty for another call.
 std::string RefusalNote(const std::string& methodPath);
+/// The question that giving up the kept finish of that call asks, as its live's retire does; empty for the usual one.
+std::string RetireQuestion(const std::string& methodPath);
 
 /// Tells the player of a finish that the server refused for good and that nobody has told of yet, with what it cost,
 /// and forgets it.
