@@ -1,6 +1,7 @@
 #include "game/app/network/kept_finish.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
@@ -13,7 +14,23 @@
 
 namespace Game {
 
+DEFINE_RECORD(KeptFinishRecord);
 DEFINE_RECORD(KeptFinishSaveData);
+
+void KeptFinishSaveData::OnAfterDeserialize() {
+  if (MethodPath.empty()) return;
+  // Emptied as they are read, so that they are written empty and a finish forgotten is not read back from them.
+  const auto single = New<KeptFinishRecord>();
+  single->PlayerId = std::exchange(PlayerId, {});
+  single->MethodPath = std::exchange(MethodPath, {});
+  single->Arguments = std::exchange(Arguments, {});
+  single->Token = std::exchange(Token, {});
+  single->Title = std::exchange(Title, {});
+  single->Spent = std::exchange(Spent, {});
+  single->IsRefused = std::exchange(IsRefused, false);
+  single->RetireQuestion = std::exchange(RetireQuestion, {});
+  Waiting.TryAdd(single->PlayerId, single);
+}
 
 namespace KeptFinish {
 namespace {
@@ -29,16 +46,43 @@ std::optional<Description>& Described() {
   return described;
 }
 
-/// The kept finish, if it is the one of that call.
-Ref<KeptFinishSaveData> KeptFor(const std::string& methodPath) {
-  if (!IsFinish(methodPath) || !KeptFinishSaveData::IsExist()) return nullptr;
-  const auto kept = KeptFinishSaveData::Load();
-  return kept->MethodPath == methodPath ? kept : nullptr;
+std::string SignedIn() { return LoginSaveData::Instance()->PlayerId(); }
+
+/// The kept finish of the player signed in; nil when there is none.
+Ref<KeptFinishRecord> KeptOfSignedIn() {
+  if (!KeptFinishSaveData::IsExist()) return nullptr;
+  return KeptFinishSaveData::Load()->Waiting.GetValueOrDefault(SignedIn());
 }
 
-void Forget() { KeptFinishSaveData::Delete(); }
+/// The kept finish of the player signed in, if it is the one of that call.
+Ref<KeptFinishRecord> KeptFor(const std::string& methodPath) {
+  if (!IsFinish(methodPath)) return nullptr;
+  const auto kept = KeptOfSignedIn();
+  return kept && kept->MethodPath == methodPath ? kept : nullptr;
+}
 
-std::string Note(const KeptFinishSaveData& kept) {
+/// On the disk beside the finishes of the other players, in place of its own player's.
+void Keep(const Ref<KeptFinishRecord>& kept) {
+  const auto store = KeptFinishSaveData::Load();
+  store->Waiting.Set(kept->PlayerId, kept);
+  store->Save();
+}
+
+/// Forgets the kept finish of that player, and the record with the last one.
+void Forget(const std::string& playerId) {
+  if (!KeptFinishSaveData::IsExist()) return;
+  const auto store = KeptFinishSaveData::Load();
+  store->Waiting.Remove(playerId);
+  if (store->Waiting.IsEmpty()) {
+    KeptFinishSaveData::Delete();
+  } else {
+    store->Save();
+  }
+}
+
+void Forget(const KeptFinishRecord& kept) { Forget(kept.PlayerId); }
+
+std::string Note(const KeptFinishRecord& kept) {
   return kept.Spent.empty() ? GameText::LiveFinishRefused.Format(kept.Title)
                             : GameText::LiveFinishRefusedSpent.Format(kept.Title, kept.Spent);
 }
@@ -79,14 +123,14 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
     if (kept->IsRefused) {
       // Refused once, and sent again all the same: what matters is how this one is answered.
       kept->IsRefused = false;
-      kept->Save();
+      Keep(kept);
     }
     return kept->Token;
   }
   // No live to tell of, as no finish but a live's own has.
   if (!Described()) return token;
-  const auto keeping = New<KeptFinishSaveData>();
-  keeping->PlayerId = LoginSaveData::Instance()->PlayerId();
+  const auto keeping = New<KeptFinishRecord>();
+  keeping->PlayerId = SignedIn();
   keeping->MethodPath = context.MethodPath;
   keeping->Arguments = context.Body;
   keeping->Token = token.empty() ? CommonFilter::NewRequestToken() : token;
@@ -94,28 +138,28 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
   keeping->Spent = Described()->Spent;
   keeping->RetireQuestion = Described()->RetireQuestion;
   // On the disk before the call goes: a game killed while it is on its way sends it again.
-  keeping->Save();
+  Keep(keeping);
   return keeping->Token;
 }
 
 void Answered(const RequestContext& context) {
   const auto kept = KeptFor(context.MethodPath);
-  if (kept && kept->Arguments == context.Body) Forget();
+  if (kept && kept->Arguments == context.Body) Forget(*kept);
 }
 
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold) {
   const auto kept = KeptFor(methodPath);
   if (!kept || MayChange(error)) return;
   if (isTold) {
-    Forget();
+    Forget(*kept);
     return;
   }
   kept->IsRefused = true;
-  kept->Save();
+  Keep(kept);
 }
 
 void GiveUp(const std::string& methodPath) {
-  if (KeptFor(methodPath)) Forget();
+  if (const auto kept = KeptFor(methodPath)) Forget(*kept);
 }
 
 std::string RefusalNote(const std::string& methodPath) {
@@ -129,31 +173,34 @@ std::string RetireQuestion(const std::string& methodPath) {
 }
 
 Task<> TellRefusedAsync() {
-  if (!KeptFinishSaveData::IsExist()) co_return;
-  const auto kept = KeptFinishSaveData::Load();
-  if (!kept->IsRefused) co_return;
+  const auto kept = KeptOfSignedIn();
+  if (!kept || !kept->IsRefused) co_return;
   {
     const auto reachable = InputBlockController::GiveWayWhileHeld();
     co_await ShowMessageAsync(Note(*kept));
   }
-  Forget();
+  Forget(*kept);
 }
 
 bool IsUnanswered(const std::string& playerId) {
   if (!KeptFinishSaveData::IsExist()) return false;
-  const auto kept = KeptFinishSaveData::Load();
-  return IsFinish(kept->MethodPath) && !kept->IsRefused && kept->PlayerId == playerId;
+  const auto kept = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault(playerId);
+  return kept && IsFinish(kept->MethodPath) && !kept->IsRefused;
 }
 
 Task<> SendAgainAsync() {
   if (!KeptFinishSaveData::IsExist()) co_return;
-  const auto kept = KeptFinishSaveData::Load();
   // One that could not be read has begun again from its defaults, and the title has said so.
-  if (!IsFinish(kept->MethodPath) || kept->Token.empty()) {
-    Forget();
+  if (KeptFinishSaveData::Load()->Waiting.IsEmpty()) {
+    KeptFinishSaveData::Delete();
     co_return;
   }
-  if (kept->PlayerId != LoginSaveData::Instance()->PlayerId()) co_return;
+  const auto kept = KeptOfSignedIn();
+  if (!kept) co_return;
+  if (!IsFinish(kept->MethodPath) || kept->Token.empty()) {
+    Forget(*kept);
+    co_return;
+  }
   if (kept->IsRefused) co_return co_await TellRefusedAsync();
 
   std::vector<int> lasting;
@@ -168,7 +215,7 @@ Task<> SendAgainAsync() {
       const auto reachable = InputBlockController::GiveWayWhileHeld();
       co_await ShowMessageAsync(Note(*kept));
     }
-    Forget();
+    Forget(*kept);
     co_return;
   }
   sent.Result();

@@ -10,11 +10,11 @@
 
 namespace Game {
 
-/// A live's finish that the device keeps, enciphered as every saved record is, from the moment it is sent until the
-/// server has answered it: a finish whose answer never came, because the game ended or went back to the title first,
-/// goes again with the same request token after the next sign-in, and the server answers a token from its record, so
-/// that the live is counted once.
-class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
+/// A live's finish that the device keeps, from the moment it is sent until the server has answered it: a finish whose
+/// answer never came, because the game ended or went back to the title first, goes again with the same request token
+/// after the next sign-in of its player, and the server answers a token from its record, so that the live is counted
+/// once.
+class KeptFinishRecord : public RefCounted {
  public:
   /// The player who played it, as the login names them: another account's finish stays for that account.
   std::string PlayerId;
@@ -31,7 +31,30 @@ class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
   bool IsRefused = false;
   /// The question that the live's retire asks, which giving its finish up asks too; empty for the usual one.
   std::string RetireQuestion;
-  RECORD(KeptFinishSaveData, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion);
+  RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion);
+};
+
+/// The kept finishes of this device, enciphered as every saved record is: one for each player who has signed in here,
+/// so that an account taken over on the same device never replaces the finish of the one before it.
+class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
+ public:
+  /// By the player id of each.
+  Map<std::string, Ref<KeptFinishRecord>> Waiting;
+
+  /// A device that kept a single finish has it among the waiting ones.
+  void OnAfterDeserialize();
+  RECORD(KeptFinishSaveData, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion, Waiting);
+
+ private:
+  // The single finish that a device kept before each player had one of their own, as it was written: read only.
+  std::string PlayerId;
+  std::string MethodPath;
+  Bytes Arguments;
+  std::string Token;
+  std::string Title;
+  std::string Spent;
+  bool IsRefused = false;
+  std::string RetireQuestion;
 };
 
 /// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
@@ -64,8 +87,8 @@ std::string RefusalNote(const std::string& methodPath);
 /// The question that giving up the kept finish of that call asks, as its live's retire does; empty for the usual one.
 std::string RetireQuestion(const std::string& methodPath);
 
-/// Tells the player of a finish that the server refused for good and that nobody has told of yet, with what it cost,
-/// and forgets it.
+/// Tells the player signed in of their finish that the server refused for good and that nobody has told of yet, with
+/// what it cost, and forgets it.
 Task<> TellRefusedAsync();
 /// After the sign-in, before anything of the player is read: the kept finish of the player who signed in goes again
 /// with its token. A refusal for good is told with what the live cost, and the finish forgotten; a failure that may

@@ -1,9 +1,12 @@
 #include "engine/core/failures.h"
 #include "engine/core/files.h"
 #include "engine/device/outbox.h"
+#include "engine/device/preferences.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/rpc/rpc_channel.h"
 #include "engine/serialization/message_pack.h"
+#include "game/app/api_client.h"
 #include "game/app/diagnostics/error_log.h"
 #include "game/app/download/download_module.h"
 #include "game/app/network/call_filters.h"
@@ -58,10 +61,9 @@ class StartedApp : public SceneTest {
     SaveDataManager::SetCipherFromConfig();
     SaveDataManager::SetSerializer<JsonUtilitySerializer>();
     DontDestroyOnLoad(Resources::Instantiate("GlobalObjects"));
-    _invoker = New<UnaryInvoker>("ILiveService", nullptr,
-                                 Array<Ref<ClientFilter>>{New<SequentialFilter>(), New<ConnectingDisplayFilter>(),
-                                                          New<CommonFilter>(), New<ErrorHandlingFilter>(), _wire},
-                                 CallOptions());
+    _filters = {New<SequentialFilter>(), New<ConnectingDisplayFilter>(), New<CommonFilter>(),
+                New<ErrorHandlingFilter>(), _wire};
+    _invoker = New<UnaryInvoker>("ILiveService", nullptr, _filters, CallOptions());
   }
   void TearDown() override {
     SaveDataBase::DeleteAllExcept("");
@@ -109,6 +111,7 @@ class StartedApp : public SceneTest {
   const TestDevice _device;
   const std::string _key = ToBase64(Bytes::Repeat(7, 16));
   const Ref<Wire> _wire = New<Wire>();
+  Array<Ref<ClientFilter>> _filters;
   Ref<UnaryInvoker> _invoker;
 };
 
@@ -278,7 +281,11 @@ TEST_F(StartedApp, RetriesRepeatTheTokenAndRestoreTheCallersBlock) {
 // title carry its token, a refusal for good is told once with what the live cost and forgets it, and one that may
 // change, or that its caller tells of itself, stays until it is answered or told.
 TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsToken) {
-  const auto kept = [] { return KeptFinishSaveData::IsExist() ? KeptFinishSaveData::Load() : nullptr; };
+  const auto kept = [] {
+    return KeptFinishSaveData::IsExist()
+               ? KeptFinishSaveData::Load()->Waiting.GetValueOrDefault(LoginSaveData::Instance()->PlayerId())
+               : nullptr;
+  };
   KeptFinish::Describe("はじまりの歌", "コアx5");
   const Disposable described([] { KeptFinish::ForgetDescription(); });
   const auto finish = [this](const Bytes& arguments, Ref<RpcInvoker> invoker = nullptr) {
@@ -350,6 +357,85 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   EXPECT_TRUE(call.IsCanceled());
   EXPECT_FALSE(kept());
   RunSeconds(1);
+}
+
+// Each player's finish is kept apart: one signed in on the same device after another, as an account taken over,
+// keeps a finish of its own beside the first player's, which goes again with its own token when that player is back.
+TEST_F(StartedApp, AFinishKeptForOnePlayerOutlastsAnotherPlayersOnTheSameDevice) {
+  KeptFinish::Describe("はじまりの歌", "コアx5");
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
+  const auto handling = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)});
+  const auto finishAs = [&](const char* playerId, const char* arguments) {
+    LoginSaveData::Instance()->UpdatePlayerId(playerId);
+    const Task<> call = handling->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
+    RunFrames(2);
+    return call;
+  };
+
+  Task<> call = finishAs("A", "live of A");
+  const std::string tokenOfA = _wire->Sent.Last()[HeaderKeys::RequestToken];
+  Fail(ToInt(ApiStatusCode::Maintenance));
+  EXPECT_TRUE(call.FailureAs<RpcException>());
+  call = finishAs("B", "live of B");
+  const std::string tokenOfB = _wire->Sent.Last()[HeaderKeys::RequestToken];
+  Fail(ToInt(ApiStatusCode::Maintenance));
+  EXPECT_TRUE(call.FailureAs<RpcException>());
+  EXPECT_NE(tokenOfA, tokenOfB);
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+  EXPECT_TRUE(KeptFinish::IsUnanswered("B"));
+
+  // A back on this device: A's finish carries its own token, and its answer leaves B's waiting.
+  call = finishAs("A", "live of A");
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], tokenOfA);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(call.IsSucceeded());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  EXPECT_TRUE(KeptFinish::IsUnanswered("B"));
+  call = finishAs("B", "live of B");
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], tokenOfB);
+  Answer(New<ResponseBase>());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("B"));
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
+// A device that kept one finish for everybody, as it was written then, has it as its player's: it waits while another
+// player signs in and keeps a finish beside it, and goes with its token after its own player's sign-in.
+TEST_F(StartedApp, AFinishKeptInTheSingleRecordOfADeviceGoesAgainForItsPlayer) {
+  ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
+  const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
+  const std::string single = R"({"PlayerId": "A", "MethodPath": "ILiveService/FinishAsync", "Arguments": ")" +
+                             ToBase64(ToBytes("live of A")) +
+                             R"(", "Token": "a2VwdA==", "Title": "はじまりの歌", "Spent": "コアx5",)"
+                             R"( "IsRefused": false, "RetireQuestion": ""})";
+  Preferences::SetString(KeptFinishSaveData::SaveDataKey(),
+                         ToBase64(SaveDataManager::Cipher->Encrypt(ToBytes(single))));
+  const auto signInAs = [](const char* playerId) {
+    LoginSaveData::Instance()->UpdatePlayerId(playerId);
+    const Task<> sent = KeptFinish::SendAgainAsync();
+    RunFrames(2);
+    return sent;
+  };
+
+  Task<> sent = signInAs("B");
+  EXPECT_TRUE(sent.IsSucceeded());
+  EXPECT_EQ(_wire->Sent.Count(), 0);
+  KeptFinish::Describe("もうひとつの歌", "");
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
+  const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
+                          ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes("live of B"));
+  RunFrames(2);
+  Fail(ToInt(ApiStatusCode::Maintenance));
+  EXPECT_TRUE(call.FailureAs<RpcException>());
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+  EXPECT_TRUE(KeptFinish::IsUnanswered("B"));
+
+  sent = signInAs("A");
+  ASSERT_EQ(_wire->Sent.Count(), 2);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], "a2VwdA==");
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(sent.IsSucceeded());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  EXPECT_TRUE(KeptFinish::IsUnanswered("B"));
 }
 
 TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
