@@ -76,12 +76,21 @@ std::int64_t SoloLiveMode::PlayIdxIfRight(const Ref<LiveStartResponse>& answer) 
   return answer && CanBeRight(*answer) ? answer->PlayIdx : 0;
 }
 
+Task<std::optional<std::int64_t>> SoloLiveMode::IndexOrRecordReadAsync(Task<std::optional<std::int64_t>> askedAgain) {
+  const std::optional<std::int64_t> index = co_await askedAgain;
+  if (!index) {
+    [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
+  }
+  co_return index;
+}
+
 Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const {
   return FinishSoloAsync(std::move(info), std::move(request));
 }
 
 // A finish that the server refuses as of no live open may carry a play index that the start's answer had spoilt into
-// another that reads as right; the start asked again with its token gives the index of the server's record.
+// another that reads as right; the start asked again with its token gives the index of the server's record, and the
+// stocks and voltage that it holds, which the player's record read again gives when the start cannot be asked.
 Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request,
                                                     Ref<EventMaster> event) {
   const auto service = ApiClient::Create<ILiveService>();
@@ -89,7 +98,7 @@ Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref
       request, ApiStatusCode::LiveAlreadyEnded,
       [service, request](auto... codes) { return service.FinishAsync.Handling(TermEnded, codes...)(request); },
       [info] {
-        return AskStartAgainAsync<ILiveService>(
+        return IndexOrRecordReadAsync(AskStartAgainAsync<ILiveService>(
             info->AnsweredStart.Token, [info](const ILiveService& lives) { return lives.StartSoloLiveAsync(info); },
             [](const Ref<LiveStartResponse>& answer) {
               // The server's record holds what the start spent, where the spoilt answer may have named other stocks.
@@ -99,7 +108,7 @@ Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref
                 Player::UpdateStamina(answer);
               }
               return index;
-            });
+            }));
       },
       std::move(event));
 }

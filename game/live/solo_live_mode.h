@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "game/live/live_mode.h"
 
 namespace Shared {
@@ -23,6 +26,10 @@ class SoloLiveMode : public LiveMode {
   static bool CanBeRight(std::int64_t playId);
   /// The play index of a start's answer that can be right, else 0.
   static std::int64_t PlayIdxIfRight(const Ref<Shared::LiveStartResponse>& answer);
+  /// The play index that `askedAgain`, the start asked again for a refused finish, gives. Without one, what the start's
+  /// answer named may have come spoilt: the player's record is read again, so that the screens that the player goes
+  /// back to show what the server holds.
+  static Task<std::optional<std::int64_t>> IndexOrRecordReadAsync(Task<std::optional<std::int64_t>> askedAgain);
 
  protected:
   /// The finish of a live that `StartAsync` started, for an event's live that ends with the event when given.

@@ -117,7 +117,8 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
 
   /// A finish refused as of no live open may carry a play index that the start's answer had spoilt into another that
   /// reads as right: the boss's damage and the challenge that the start took would be lost. The start asked again with
-  /// its token gives the index of the server's record, and the stocks that it spent.
+  /// its token gives the index of the server's record, and the stocks that it spent, which the player's record read
+  /// again gives when the start cannot be asked.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
     const auto raids = ApiClient::Create<IEventRaidService>();
     const auto answer = co_await FinishOrAgainAsync<Ref<RaidAllStarLiveResult>>(
@@ -127,7 +128,7 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
         },
         [info] {
           const auto start = RequestOf<RaidAllStarSoloLiveStartRequest>(info->AnsweredStart);
-          return AskStartAgainAsync<IEventRaidService>(
+          return IndexOrRecordReadAsync(AskStartAgainAsync<IEventRaidService>(
               info->AnsweredStart.Token,
               [start](const IEventRaidService& service) { return service.StartRaidAllStarSoloLiveAsync(start); },
               [](const Ref<LiveStartResponse>& answer) {
@@ -135,7 +136,7 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
                 const std::int64_t index = PlayIdxIfRight(answer);
                 if (index) Player::UpdateStocks(answer->AffectedStocks);
                 return index;
-              });
+              }));
         });
     const auto result = ChartResult(*info, _raid->ValidCards(), answer->ClearInfo, answer->Inventory);
     result->EventData = answer->EventData;
