@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "game/masters/challenges/championship_master.h"
 #include "game/masters/challenges/grade_masters.h"
 #include "game/masters/challenges/quest_masters.h"
@@ -97,10 +100,27 @@ class Championship : public LiveKind {
 };
 LIVE_COST_KIND("championship", Championship);
 
-/// The first floor of tower 1, on chart 21; a tower costs nothing.
-class Tower : public LiveKind {
+/// A challenge on chart 21 that costs nothing, finished through `Service` and counted by the chart's clears.
+template <class Service>
+class ChartChallenge : public LiveKind {
  public:
-  explicit Tower(LiveCostsTest& test) : _test(test) { FinishOperation = "ITowerService/FinishAsync"; }
+  ChartChallenge(LiveCostsTest& test, std::string finishOperation) : _test(test) {
+    FinishOperation = std::move(finishOperation);
+  }
+
+  int Finish(std::int64_t playIdx, const std::string& token) override {
+    return StatusOf(_test.WithToken<Service>(token).FinishAsync(FairFinish(playIdx)));
+  }
+  int Counted() override { return _test.ClearCount(21); }
+
+ protected:
+  LiveCostsTest& _test;
+};
+
+/// The first floor of tower 1, on chart 21; a tower costs nothing.
+class Tower : public ChartChallenge<ITowerService> {
+ public:
+  explicit Tower(LiveCostsTest& test) : ChartChallenge(test, "ITowerService/FinishAsync") {}
 
   void Prepare() override {
     TowerStageMaster::Table().LoadJson(
@@ -114,20 +134,13 @@ class Tower : public LiveKind {
     request->CardIds = DeckOfOne(_test);
     return {ResultOf(_test.WithToken<ITowerService>(token).StartAsync(request))};
   }
-  int Finish(std::int64_t playIdx, const std::string& token) override {
-    return StatusOf(_test.WithToken<ITowerService>(token).FinishAsync(FairFinish(playIdx)));
-  }
-  int Counted() override { return _test.ClearCount(21); }
-
- private:
-  LiveCostsTest& _test;
 };
 LIVE_COST_KIND("tower", Tower);
 
 /// The first chart of a graded run; each start of the table's begins a run anew, giving up the one before.
-class GradedRun : public LiveKind {
+class GradedRun : public ChartChallenge<IGradeService> {
  public:
-  explicit GradedRun(LiveCostsTest& test) : _test(test) { FinishOperation = "IGradeService/FinishAsync"; }
+  explicit GradedRun(LiveCostsTest& test) : ChartChallenge(test, "IGradeService/FinishAsync") {}
 
   void Prepare() override {
     GradeSeasonMaster::Table().LoadJson(R"([{"Id": 1, "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
@@ -141,13 +154,6 @@ class GradedRun : public LiveKind {
     request->DeckId = _test.Player().User()->MainDeckId;
     return {ResultOf(_test.WithToken<IGradeService>(token).StartAsync(request))};
   }
-  int Finish(std::int64_t playIdx, const std::string& token) override {
-    return StatusOf(_test.WithToken<IGradeService>(token).FinishAsync(FairFinish(playIdx)));
-  }
-  int Counted() override { return _test.ClearCount(21); }
-
- private:
-  LiveCostsTest& _test;
 };
 LIVE_COST_KIND("graded run", GradedRun);
 

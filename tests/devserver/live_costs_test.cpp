@@ -11,6 +11,7 @@
 #include "shared/services/login_service.h"
 #include "shared/services/matching_service.h"
 #include "shared/streaming_hub/multi_live_hub.h"
+#include "shared/streaming_hub/multi_live_hub_receiver.h"
 #include "tests/devserver/hub_fixtures.h"
 
 namespace DevServer {
@@ -274,26 +275,14 @@ class DJSimulatorRun : public NormalLive {
 LIVE_COST_KIND("DJ simulator run", DJSimulatorRun);
 
 /// What a room's member needs to hear to play along: the steps as they come, and the live's start.
-class RoomSteps : public RefCounted, public IMultiLiveHubReceiver {
+class RoomSteps : public MultiLiveHubReceiver {
  public:
-  void OnJoin(Ref<RoomUser>) override {}
-  void OnLeave(std::int64_t) override {}
-  void OnReceiveStamp(std::int64_t, int) override {}
-  void OnPrivateRoomOpened() override {}
   void OnBeginMusicSelect(DateTime, Map<std::int64_t, Ref<Stamina>>) override { Heard.Add("music select"); }
-  void OnSelectMusic(std::int64_t, int, bool) override {}
   void OnBeginDifficultySelect(Array<MultiLiveSelectMusicInfo>, DateTime, Array<MultiLiveSelectMusicInfo>) override {
     Heard.Add("difficulty select");
   }
-  void OnSelectDifficulty(std::int64_t, Array<int>) override {}
   void OnAllUserDifficultySelected(Array<int>) override { Heard.Add("all selected"); }
   void OnBeginLive(Ref<MultiLiveStartResponse> start) override { Start = start; }
-  void OnReceiveLiveInfo(std::int64_t, ScoreData) override {}
-  void OnReceiveFeverAvailable(std::int64_t) override {}
-  void OnAllUserFeverAvailable() override {}
-  void OnFinishLive(std::int64_t, Ref<MultiLiveResult>) override {}
-  void OnAllUserLiveEnded() override {}
-  void OnHandleError(ApiStatusCode) override {}
 
   Set<std::string> Heard;
   Ref<MultiLiveStartResponse> Start;

@@ -341,18 +341,10 @@ TEST_F(HandlerTest, AnOrdinaryBossFightIsPaidOnce) {
 // The ranking of that number places the player among the generated fighters, and names who passed each HP bonus.
 TEST_F(HandlerTest, AFallenNumbersRankingRewardIsPaidAtTheNextVisitOnce) {
   SendControlCommand(Config::SourcePath(), "clock 2030-01-01T04:00");
-  EventMaster::Table().LoadJson(
-      R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
-                                     "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
   // The others alone fell a number in six hours: by four o'clock two thirds of the first are gone.
-  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 3000000,
-                                        "StartDate": "2030-01-01T00:00", "EndDate": "9001-01-01"}])");
-  RaidSpecialBossMaster::Table().LoadJson(
-      R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
+  LoadOneAllStarBoss(3000000, "2030-01-01T00:00");
   RaidBossHpBonusMaster::Table().LoadJson(R"([{"Id": 51, "AggregationId": 5, "Hp": 2000000, "Name": "HP2/3"},
                                               {"Id": 52, "AggregationId": 5, "Hp": 0, "Name": "討伐"}])");
-  EventAggregationBaseMaster::Table().LoadJson(
-      R"([{"Id": 5, "EventPrimaryKey": 21, "AggregationType": "EngineSpecific"}])");
   EventRankingRewardMaster::Table().LoadJson(R"([
     {"Id": 1, "AggregationPrimaryKey": 5, "LowestRanking": 1, "HighestRanking": 10, "Category": "Stock", "RewardId": 1, "Amount": 100},
     {"Id": 2, "AggregationPrimaryKey": 5, "LowestRanking": 11, "HighestRanking": 500, "Category": "Stock", "RewardId": 1, "Amount": 30}])");

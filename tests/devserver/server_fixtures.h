@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -132,13 +135,14 @@ inline void LoadFinishMasters() {
           {"Id": 2, "Affection": 1000, "Category": "Stock", "RewardId": 2, "Amount": 1}])");
 }
 
-/// A raid event (21) whose one all-star boss (5) is open for ever, its challenge paid with three of stock 4.
-inline void LoadOneAllStarBoss() {
+/// A raid event (21) whose one all-star boss (5), of `hp`, is open from `opens` for ever, its challenge paid with
+/// three of stock 4.
+inline void LoadOneAllStarBoss(std::int64_t hp = 900000000000, const std::string& opens = "2001-01-01") {
   EventMaster::Table().LoadJson(
       R"([{"Id": 21, "Type": "Raid", "StartDate": "2001-01-01", "ReceptionCloseDate": "9000-01-01",
                                      "EndDate": "9001-01-01", "StockId": 4, "StockAmountPerUse": 3}])");
-  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": 900000000000,
-                                        "StartDate": "2001-01-01", "EndDate": "9001-01-01"}])");
+  RaidBossMaster::Table().LoadJson(R"([{"AggregationPrimaryKey": 5, "EventId": 21, "Hp": )" + std::to_string(hp) +
+                                   R"(, "StartDate": ")" + opens + R"(", "EndDate": "9001-01-01"}])");
   RaidSpecialBossMaster::Table().LoadJson(
       R"([{"GroupId": 1, "BossIds": [5], "EventId": 21, "RaidType": "AllStarRaid"}])");
   EventAggregationBaseMaster::Table().LoadJson(

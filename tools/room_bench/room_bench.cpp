@@ -14,6 +14,7 @@
 #include "engine/rpc/rpc_channel.h"
 #include "pumice/config.h"
 #include "shared/streaming_hub/multi_live_hub.h"
+#include "shared/streaming_hub/multi_live_hub_receiver.h"
 
 namespace Tools {
 namespace {
@@ -34,7 +35,7 @@ struct Sends {
 };
 
 /// One member's client, which hears only stamps.
-class StampListener final : public RefCounted, public IMultiLiveHubReceiver {
+class StampListener final : public MultiLiveHubReceiver {
  public:
   explicit StampListener(Sends& sends) : _sends(sends) {}
 
@@ -46,21 +47,6 @@ class StampListener final : public RefCounted, public IMultiLiveHubReceiver {
       _sends.Latencies.Add(std::chrono::duration<double, std::milli>(Clock::now() - (*times)[index]).count());
     }
   }
-  void OnJoin(Ref<RoomUser>) override {}
-  void OnLeave(std::int64_t) override {}
-  void OnPrivateRoomOpened() override {}
-  void OnBeginMusicSelect(DateTime, Map<std::int64_t, Ref<Stamina>>) override {}
-  void OnSelectMusic(std::int64_t, int, bool) override {}
-  void OnBeginDifficultySelect(Array<MultiLiveSelectMusicInfo>, DateTime, Array<MultiLiveSelectMusicInfo>) override {}
-  void OnSelectDifficulty(std::int64_t, Array<int>) override {}
-  void OnAllUserDifficultySelected(Array<int>) override {}
-  void OnBeginLive(Ref<MultiLiveStartResponse>) override {}
-  void OnReceiveLiveInfo(std::int64_t, ScoreData) override {}
-  void OnReceiveFeverAvailable(std::int64_t) override {}
-  void OnAllUserFeverAvailable() override {}
-  void OnFinishLive(std::int64_t, Ref<MultiLiveResult>) override {}
-  void OnAllUserLiveEnded() override {}
-  void OnHandleError(ApiStatusCode) override {}
 
  private:
   Sends& _sends;

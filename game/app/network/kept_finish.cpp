@@ -19,16 +19,9 @@ DEFINE_RECORD(KeptFinishSaveData);
 
 void KeptFinishSaveData::OnAfterDeserialize() {
   if (MethodPath.empty()) return;
-  // Emptied as they are read, so that they are written empty and a finish forgotten is not read back from them.
   const auto single = New<KeptFinishRecord>();
-  single->PlayerId = std::exchange(PlayerId, {});
-  single->MethodPath = std::exchange(MethodPath, {});
-  single->Arguments = std::exchange(Arguments, {});
-  single->Token = std::exchange(Token, {});
-  single->Title = std::exchange(Title, {});
-  single->Spent = std::exchange(Spent, {});
-  single->IsRefused = std::exchange(IsRefused, false);
-  single->RetireQuestion = std::exchange(RetireQuestion, {});
+  // Emptied as it is read, so that it is written empty and a finish forgotten is not read back from it.
+  static_cast<KeptFinishFields&>(*single) = std::exchange(static_cast<KeptFinishFields&>(*this), {});
   Waiting.TryAdd(single->PlayerId, single);
 }
 

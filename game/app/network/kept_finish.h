@@ -10,12 +10,8 @@
 
 namespace Game {
 
-/// A live's finish that the device keeps, from the moment it is sent until the server has answered it: a finish whose
-/// answer never came, because the game ended or went back to the title first, goes again with the same request token
-/// after the next sign-in of its player, and the server answers a token from its record, so that the live is counted
-/// once.
-class KeptFinishRecord : public RefCounted {
- public:
+/// What a kept finish holds: the call, its token, and what the player is told of the live should the server refuse it.
+struct KeptFinishFields {
   /// The player who played it, as the login names them: another account's finish stays for that account.
   std::string PlayerId;
   /// "IEventRaidService/FinishRaidAllStarLiveAsync".
@@ -31,12 +27,21 @@ class KeptFinishRecord : public RefCounted {
   bool IsRefused = false;
   /// The question that the live's retire asks, which giving its finish up asks too; empty for the usual one.
   std::string RetireQuestion;
+};
+
+/// A live's finish that the device keeps, from the moment it is sent until the server has answered it: a finish whose
+/// answer never came, because the game ended or went back to the title first, goes again with the same request token
+/// after the next sign-in of its player, and the server answers a token from its record, so that the live is counted
+/// once.
+class KeptFinishRecord : public RefCounted, public KeptFinishFields {
+ public:
   RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion);
 };
 
 /// The kept finishes of this device, enciphered as every saved record is: one for each player who has signed in here,
-/// so that an account taken over on the same device never replaces the finish of the one before it.
-class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
+/// so that an account taken over on the same device never replaces the finish of the one before it. Its first keys
+/// hold the single finish that a device kept before each player had one of their own, as it was written: read only.
+class KeptFinishSaveData : public SaveData<KeptFinishSaveData>, private KeptFinishFields {
  public:
   /// By the player id of each.
   Map<std::string, Ref<KeptFinishRecord>> Waiting;
@@ -44,17 +49,6 @@ class KeptFinishSaveData : public SaveData<KeptFinishSaveData> {
   /// A device that kept a single finish has it among the waiting ones.
   void OnAfterDeserialize();
   RECORD(KeptFinishSaveData, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion, Waiting);
-
- private:
-  // The single finish that a device kept before each player had one of their own, as it was written: read only.
-  std::string PlayerId;
-  std::string MethodPath;
-  Bytes Arguments;
-  std::string Token;
-  std::string Title;
-  std::string Spent;
-  bool IsRefused = false;
-  std::string RetireQuestion;
 };
 
 /// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
