@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 
 #include "devserver/accounts/new_account.h"
@@ -9,6 +10,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
+#include "shared/logic/live_calculator.h"
 
 namespace DevServer {
 namespace {
@@ -20,6 +22,12 @@ long ResidentKilobytes() {
     if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
   }
   return 0;
+}
+
+/// The notes of those charts, as a play of them in the normal way judges them.
+int NotesOf(const Array<int>& chartIds) {
+  const auto charts = chartIds.Select([](int id) { return ChartMaster::GetOrDefault(id); });
+  return LiveCalculator::GetTotalNoteCount(charts.Where([](const auto& chart) { return chart != nullptr; }), false);
 }
 
 DateTime After(Call& call, RandomSource& chance, double least, double most) {
@@ -136,25 +144,48 @@ void Schedule(Call& call, Room& room) {
 
 ScoreData KeepUp(Call& call, const Room& room, const RoomMember& computer) {
   RandomSource& chance = Rooms::Of(call).Chance;
-  ScoreData best;
+  Ref<RoomMember> best;
   for (const auto& member : room.Players()) {
-    if (member->LastScore.Score > best.Score) best = member->LastScore;
+    if (!best || member->LastScore.Score > best->LastScore.Score) best = member;
   }
-  // A computer judges the notes that the best player has judged, as well as its skill lets it, and scores by them: the
-  // members' score pages show its counts beside its score, and a score of no note judged would read as none.
-  const int notes = best.GetEvaluationCounts().Sum();
+  const ScoreData& lead = best ? best->LastScore : computer.LastScore;
+  // A computer judges as much of its own charts as the best player has judged of theirs, as well as its skill lets it,
+  // and scores by those notes: the members' score pages show its counts beside its score, and a score of no note
+  // judged would read as none. A finish, which has judged every note, leads it to every note of its own.
+  const int ledNotes = lead.GetEvaluationCounts().Sum();
+  if (ledNotes == 0) return computer.LastScore;
+  const int ledTotal = best && best->Start ? NotesOf(best->Start->ChartIds()) : 0;
+  const int total = NotesOf(computer.ChartIds);
+  const int judgedBefore = computer.LastScore.GetEvaluationCounts().Sum();
+  int notes = ledNotes;
+  if (total > 0) {
+    if (ledTotal > 0) notes = static_cast<int>(std::lround(static_cast<double>(ledNotes) * total / ledTotal));
+    notes = std::clamp(notes, std::min(judgedBefore, total), total);
+  }
   if (notes == 0) return computer.LastScore;
-  const auto scaled = [&](int value) { return static_cast<int>(value * computer.Skill); };
+
+  const auto scaled = [&](double value) { return static_cast<int>(value * computer.Skill); };
+  const double share = static_cast<double>(notes) / ledNotes;
   ScoreData score;
-  score.Hp = best.Hp;
-  score.Score = std::max(computer.LastScore.Score, scaled(best.Score) + chance.Range(0, 500));
-  const int hits = scaled(notes);
-  score.JustPerfectCount = std::min(hits, scaled(best.JustPerfectCount));
+  score.Hp = lead.Hp;
+  score.Score = std::max(computer.LastScore.Score, scaled(lead.Score) + chance.Range(0, 500));
+  const int hits = std::min(notes, scaled(notes));
+  score.JustPerfectCount = std::min(hits, scaled(lead.JustPerfectCount * share));
   score.PerfectCount = hits - score.JustPerfectCount;
   score.GreatCount = (notes - hits) / 2;
   score.MissCount = notes - hits - score.GreatCount;
-  score.MaxCombo = std::min(scaled(best.MaxCombo), hits + score.GreatCount);
+  // A miss breaks the combo and nothing else does here: the longest run is at most the notes that connect, and at
+  // least what those notes make when the misses split them as evenly as they can.
+  const int connecting = notes - score.MissCount;
+  const int shortest = (connecting + score.MissCount) / (score.MissCount + 1);
+  const int combo = std::max(computer.LastScore.MaxCombo, scaled(lead.MaxCombo * share));
+  score.MaxCombo = std::clamp(combo, shortest, connecting);
   return score;
+}
+
+ClearRank ClearOf(const RoomMember& computer, const ScoreData& score) {
+  return LiveCalculator::CalculateClearRank(score.Hp, score.MaxCombo, NotesOf(computer.ChartIds),
+                                            score.GetEvaluationCounts(), false);
 }
 
 void FillWithComputers(Call& call, Room& room) {

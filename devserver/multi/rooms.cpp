@@ -311,7 +311,7 @@ void TryEndLive(Call& call, Room& room, bool isDeadlinePast) {
     result->LiveFinishRequest->PlayIdx = room.PlayIdx;
     member->LastScore = KeepUp(call, room, *member);
     result->LiveFinishRequest->ScoreData = member->LastScore;
-    result->ClearRank = ClearRank::Normal;
+    result->ClearRank = ClearOf(*member, member->LastScore);
     member->Result = result;
     Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnFinishLive, member->AccountId, result));
   }

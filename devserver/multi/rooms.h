@@ -192,9 +192,12 @@ bool IsPickable(const Call& call, const Room& room, int musicId);
 /// The songs that the charts belong to, as a sorted list.
 Array<int> SongsOf(const Array<int>& chartIds);
 
-/// A computer's next score: it keeps up with the best player, as well as its skill lets it. What it finishes with keeps
-/// up with the players' results, and reaches the others with its finish alone, after the last sample that they heard.
+/// A computer's next score: it keeps up with the best player, as well as its skill lets it, over the notes of its own
+/// charts. What it finishes with keeps up with the players' results, and reaches the others with its finish alone,
+/// after the last sample that they heard.
 ScoreData KeepUp(Call& call, const Room& room, const RoomMember& computer);
+/// The clear of a computer's finish, by the rule that clears any play: its life and its combo over its charts' notes.
+ClearRank ClearOf(const RoomMember& computer, const ScoreData& score);
 
 /// Seats computers in every free seat at once.
 void FillWithComputers(Call& call, Room& room);

@@ -6,6 +6,7 @@
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/unit_master.h"
+#include "shared/logic/live_calculator.h"
 #include "shared/objects/chart_data.h"
 #include "shared/services/friend_service.h"
 #include "shared/services/live_service.h"
@@ -53,6 +54,7 @@ class Heard : public HeardLog, public IMultiLiveHubReceiver {
   void OnAllUserFeverAvailable() override { Note("all fever"); }
   void OnFinishLive(std::int64_t userId, Ref<MultiLiveResult> result) override {
     Scores.GetOrAdd(userId).Add(result->LiveFinishRequest->ScoreData);
+    Clears.Set(userId, result->ClearRank);
     Note("finish", userId);
   }
   void OnAllUserLiveEnded() override { Note("all ended"); }
@@ -69,6 +71,8 @@ class Heard : public HeardLog, public IMultiLiveHubReceiver {
   Ref<MultiLiveStartResponse> Start;
   /// Each member's scores as the room told them, its finish last.
   Map<std::int64_t, Array<ScoreData>> Scores;
+  /// Each member's clear, as its finish told it.
+  Map<std::int64_t, ClearRank> Clears;
 };
 
 /// A player with a client of the room's hub.
@@ -342,6 +346,54 @@ TEST_F(RoomsTest, AComputersScoreComesWithTheNotesThatMadeIt) {
     EXPECT_GT(keptUp.JustPerfectCount, 0) << id;
     EXPECT_EQ(judged(told.Last()), 10) << id;
     EXPECT_GT(told.Last().MaxCombo, 0) << id;
+  }
+}
+
+// What the members' score pages show of a computer is a play that could have happened: a combo no longer than its notes
+// that connect and no shorter than its misses leave them, where it took a share of the best player's combo (84 notes
+// that connect and 3 misses beside a MAX COMBO of 15); a finish of every note of its chart, as the best player's is;
+// and the clear that the rule gives its life and combo, where every computer finished as cleared.
+TEST_F(RoomsTest, AComputersCountsComboAndClearAreThoseOfAPlayThatCouldHappen) {
+  const auto [first, second] = PlayChart21();
+  const std::int64_t playIdx = first->Heard->Start->PlayIdx;
+  const Array<std::int64_t> computers = first->Heard->Start->AssistStatuses.Keys().Where(
+      [&](std::int64_t id) { return id != first->Id && id != second->Id; });
+  ASSERT_EQ(computers.Count(), 2);
+  const auto judged = [](const ScoreData& score) { return score.GetEvaluationCounts().Sum(); };
+  const auto expectPossible = [&](const ScoreData& score, std::int64_t id) {
+    const int breaks = score.BadCount + score.MissCount;
+    const int connecting = judged(score) - breaks;
+    EXPECT_LE(judged(score), 100) << id;
+    EXPECT_LE(score.MaxCombo, connecting) << id;
+    EXPECT_GE(score.MaxCombo, (connecting + breaks) / (breaks + 1))
+        << id << ": " << connecting << " that connect, " << breaks << " misses, MAX COMBO " << score.MaxCombo;
+  };
+
+  // The best player misses half of what it has judged, and its combo is short.
+  ResultOf(first->Hub.SendLiveInfoAsync({.Score = 3000, .MaxCombo = 2, .PerfectCount = 40, .MissCount = 47}));
+  const auto scored = [&](std::int64_t id) {
+    return second->Heard->Scores.GetValueOrDefault(id).Any([&](const ScoreData& score) { return judged(score) > 0; });
+  };
+  RunBroadcastsUntil([&] { return computers.All(scored); }, "the computers' scores");
+
+  // The best result failed: its life ran out, all 100 notes judged. The other, below it, cleared every note.
+  const auto failed = ResultWith(playIdx, 3500);
+  failed->LiveFinishRequest->ScoreData = {.Hp = 0, .Score = 3500, .MaxCombo = 2, .PerfectCount = 40, .MissCount = 60};
+  ResultOf(first->Hub.SendResultAsync(failed));
+  const auto cleared = ResultWith(playIdx, 3000);
+  cleared->LiveFinishRequest->ScoreData = {.Hp = 300, .Score = 3000, .MaxCombo = 100, .PerfectCount = 100};
+  ResultOf(second->Hub.SendResultAsync(cleared));
+  WaitFor("all ended", {second});
+
+  for (const std::int64_t id : computers) {
+    const Array<ScoreData> told = second->Heard->Scores[id];
+    for (const ScoreData& score : told) expectPossible(score, id);
+    const ScoreData finish = told.Last();
+    EXPECT_EQ(judged(finish), 100) << id;
+    EXPECT_EQ(second->Heard->Clears[id],
+              LiveCalculator::CalculateClearRank(finish.Hp, finish.MaxCombo, 100, finish.GetEvaluationCounts(), false))
+        << id;
+    EXPECT_EQ(second->Heard->Clears[id], ClearRank::NotClear) << id << " kept up with a failed play";
   }
 }
 
