@@ -417,7 +417,7 @@ ON_EVERY_TICK(RunDJSimulatorRoom) {
 }
 
 CONTROL_COMMAND(DJRoomCommand,
-                "dj-room open [COMPUTERS]|invite|close|next|cheer|hostile|timing NAME SECONDS (a DJ simulator room: "
+                "dj-room [open [COMPUTERS]|invite|close|next|cheer|hostile|timing NAME SECONDS] (a DJ simulator room: "
                 "\"open\" invites the last signed-in player (or the one of \"as ID\") as its host, with computer "
                 "guests; \"invite\" that player "
                 "as a guest; \"next\" moves the charge of stamps on at once; \"cheer\" has every computer guest wave "

@@ -488,7 +488,8 @@ CONTROL_COMMAND(SetEventPoints, "event-points AGGREGATION_ID [POINTS [DAY]]") {
   return "";
 }
 
-CONTROL_COMMAND(SetRankingWindow, "event-ranking-window ROWS (rows on either side of the player's own; 10 at first)") {
+CONTROL_COMMAND(SetRankingWindow,
+                "event-ranking-window [ROWS] (rows on either side of the player's own; 10 at first)") {
   int& rows = call.Host.Transient<RankingWindow>().AroundEach;
   if (!arguments.IsEmpty()) rows = std::max(0, ParseInt(arguments[0]));
   return std::to_string(rows);

@@ -30,7 +30,7 @@ HANDLE(IDebugService, ReleaseBanAsync, NullableString deviceToken) {
 }
 
 CONTROL_COMMAND(BanDevice,
-                "device-ban DEVICE_ID (every call from that device is refused as UserAccessDisabled until "
+                "device-ban [DEVICE_ID] (every call from that device is refused as UserAccessDisabled until "
                 "the debug service's ReleaseBanAsync lifts the ban; without an id, lists the bans)") {
   const Ref<DeviceBans> bans = call.Common<DeviceBans>();
   if (arguments.IsEmpty()) return Join(" ", bans->DeviceIds.Items().Order());

@@ -27,6 +27,16 @@ bool Handlers::AddCommand(const char* usage, decltype(Command::Run) run) {
   return true;
 }
 
+int Handlers::Command::WordsNeeded() const {
+  int needed = 0;
+  for (const std::string& word : Split(Usage, ' ', true).Skip(1)) {
+    if (word.starts_with('[') || word.starts_with('(')) break;
+    ++needed;
+    if (Contains(word, "|")) break;
+  }
+  return needed;
+}
+
 std::string Handlers::CommandList() const {
   return "Each command that concerns a player acts on the account that signed in last (\"user\" shows it, \"accounts "
          "list\" all of them); \"as ID COMMAND...\" acts on the account of that id instead. The commands are:\n" +

@@ -33,7 +33,8 @@
   static void Name(Call& call)
 
 /// Defines a command of the control port, and so a `server` step of the driver. The first word of `usage` is its name.
-/// The body sees `call` and the `arguments` after the name, and returns the reply.
+/// The body sees `call` and the `arguments` after the name, and returns the reply; given fewer words than the usage
+/// needs before its first in brackets, the command is not run, and its usage is the answer.
 #define CONTROL_COMMAND(Name, usage)                                                      \
   static std::string Name(Call& call, const Array<std::string>& arguments);               \
   static const bool Name##IsRegistered = ::DevServer::Handlers::AddCommand(usage, &Name); \
@@ -57,6 +58,9 @@ struct Handlers {
   struct Command {
     std::string Usage;
     std::string (*Run)(Call& call, const Array<std::string>& arguments);
+    /// The words that its usage names before the first that may be left out, a choice such as "pay|defer" counting as
+    /// one and ending them: "fail REFUSAL|Unavailable [OPERATION]" needs one, "clock [+1d]" none.
+    int WordsNeeded() const;
   };
 
   static Handlers& All();

@@ -271,6 +271,10 @@ std::string Server::RunCommand(const std::string& line) {
   if (words.IsEmpty() || (words.Count() == 1 && words[0] == "help")) return list;
   const Handlers::Command* command = commands.Find(words.FirstOrDefault());
   if (!command) throw ArgumentError(Format("There is no command {0}. {1}", words[0], list));
+  if (words.Count() - 1 < command->WordsNeeded()) {
+    throw ArgumentError(Format("{0} needs {1} word(s) after it, where it was given {2}.\nusage: {3}", words[0],
+                               command->WordsNeeded(), words.Count() - 1, command->Usage));
+  }
   std::string reply;
   try {
     _rpc->Run([&] {

@@ -467,7 +467,7 @@ CONTROL_COMMAND(FillSelectBonuses, "select-bonus-fill (every select bonus's gaug
   return "";
 }
 
-CONTROL_COMMAND(NameNextDrawnCards, "gacha-next CARD_ID...") {
+CONTROL_COMMAND(NameNextDrawnCards, "gacha-next [CARD_ID...]") {
   for (const auto& id : arguments) {
     Require(CardMaster::GetOrDefault(ParseInt(id)) != nullptr, ApiStatusCode::BadRequest);
     NamedNextCards().Add(ParseInt(id));

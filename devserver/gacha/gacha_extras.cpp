@@ -123,7 +123,7 @@ Ref<CashBackResponse> PayShareCashBack(Call& call, std::int64_t gachaLogId) {
 }  // namespace
 
 CONTROL_COMMAND(NameNextPrizes,
-                "gacha-prize PRIZE_ID... (the prizes that the next wheels stop on, a lucky "
+                "gacha-prize [PRIZE_ID...] (the prizes that the next wheels stop on, a lucky "
                 "roulette's or a festival roulette's; a wheel that lacks its named prize turns by chance)") {
   for (const auto& id : arguments) NamedNextPrizes().Add(ParseInt(id));
   return Format("{0} named", NamedNextPrizes().Count());

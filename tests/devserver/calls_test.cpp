@@ -388,6 +388,43 @@ TEST_F(HandlerTest, HubHandlersReachTheComputerAccounts) {
   EXPECT_EQ(room->Joined, rivals.First()->Nickname);
 }
 
+// A control command given fewer words than its usage names answers with that usage and runs nothing, where it read
+// past its words ("Index 0 is outside an array of 0."); words that its usage brackets may all be left out.
+TEST_F(HandlerTest, AControlCommandShortOfItsWordsAnswersItsUsage) {
+  const auto answer = [](const std::string& line) {
+    try {
+      return "answered: " + SendControlCommand(Config::SourcePath(), line);
+    } catch (const ArgumentError& error) {
+      return std::string(error.what());
+    }
+  };
+  const struct {
+    const char* Line;
+    const char* Usage;
+  } shortOfWords[] = {{"fail", "fail REFUSAL|"},
+                      {"fail-downloads", "fail-downloads COUNT"},
+                      {"publish-text", "publish-text KEY"},
+                      {"affection 1001", "affection CARD_ID AMOUNT"},
+                      {"tag-song", "tag-song MUSIC TAG"},
+                      {"votes 1", "votes ITEM COUNT"},
+                      {"as 1 stock", "stock ID"}};
+  for (const auto& line : shortOfWords) {
+    const std::string said = answer(line.Line);
+    EXPECT_TRUE(Contains(said, "word(s) after it") && Contains(said, "\nusage: " + std::string(line.Usage)))
+        << line.Line << ": " << said;
+  }
+  EXPECT_EQ(answer("fail Unavailable"), "answered: ");
+  for (const char* bare : {"clock", "calls", "device-ban", "event-ranking-window", "gacha-next", "dj-room"}) {
+    EXPECT_TRUE(answer(bare).starts_with("answered: ")) << bare << ": " << answer(bare);
+  }
+  // Every command whose usage names a word runs nothing without it.
+  for (const auto& [name, command] : Handlers::All().Commands) {
+    if (command.WordsNeeded() == 0) continue;
+    const std::string said = answer(name);
+    EXPECT_TRUE(said.starts_with(name + " needs ")) << said;
+  }
+}
+
 TEST_F(HandlerTest, NamesItsOwnPagesByKeyAndServesThemOverHttpOnly) {
   const auto system = _phone->Open<ISystemService>();
   const std::string guide = ResultOf(system.GetRedirectUrlAsync("mission-guide"));
