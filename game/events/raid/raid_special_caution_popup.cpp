@@ -15,13 +15,23 @@
 
 namespace Game {
 
-REGISTER(RaidSpecialCautionPopup, _skipCautionToggle, _currentPointText, _canChallengeText, _raidSpecialGauge);
+REGISTER(RaidSpecialCautionPopup, _skipCautionToggle, _currentPointText, _canChallengeText, _raidSpecialGauge,
+         _toNextText);
 
 int RaidSpecialCautionPopup::_currentStockNum = 0;
 
 bool RaidSpecialCautionPopup::HasNewlyReached(int& seen, int amount, int perUse) {
   const int previous = std::exchange(seen, amount);
   return previous < perUse && amount >= perUse;
+}
+
+RaidSpecialCautionPopup::Wording RaidSpecialCautionPopup::WordingOf(const EventMaster& event, const StockMaster* stock,
+                                                                    int amount) {
+  const int perUse = event.StockAmountPerUse;
+  Wording wording{.Challenges = GameText::CanSpecialRaidBossChallengePopup.Format(perUse > 0 ? amount / perUse : 0)};
+  if (stock && perUse > 0 && event.IsUnlimitedStock())
+    wording.ToNext = Format("ゲージは次の1回分まで あと{0}Pt", perUse - amount % perUse);
+  return wording;
 }
 
 Task<> RaidSpecialCautionPopup::ShowConfirmAsync(Ref<EventMaster> master) {
@@ -41,7 +51,6 @@ Task<> RaidSpecialCautionPopup::ShowConfirmAsync(Ref<EventMaster> master) {
 
 Task<> RaidSpecialCautionPopup::ShowAsync(Ref<EventMaster> master) {
   SetTitle(GameText::CanSpecialRaidChallenge);
-  _canChallengeText->SetText(GameText::CanSpecialRaidBossChallengePopup);
   co_await AddCloseButtonAsync("閉じる");
   const auto toSpecial = co_await AddCloseButtonAsync(GameText::ToSpecialRaidChallenge, /*isPrimary=*/true);
   toSpecial->OnClick().Subscribe(this, [master] {
@@ -54,6 +63,10 @@ Task<> RaidSpecialCautionPopup::ShowAsync(Ref<EventMaster> master) {
                                  ? GameText::CurrentRaidSpecialPointWithoutDenominator.Format(amount)
                                  : GameText::CurrentRaidSpecialPoint.Format(amount, stock ? stock->MaxAmount : 0));
   _raidSpecialGauge->Initialize(master);
+  const auto wording = WordingOf(*master, stock.Get(), amount);
+  _canChallengeText->SetText(wording.Challenges);
+  _toNextText->SetText(wording.ToNext);
+  _toNextText->SetActive(!wording.ToNext.empty());
   co_await ZVNPopupContentBase::ShowAsync();
 }
 

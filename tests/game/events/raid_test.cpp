@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/events/raid/live_result_event_raid_module.h"
 #include "game/events/raid/raid_boss_local_point_list_presenter.h"
 #include "game/events/raid/raid_boss_select_presenter.h"
@@ -156,6 +158,34 @@ TEST_F(RaidSpecial, TheCautionFiresOnceEachTimeTheItemRisesToAChallenge) {
     SCOPED_TRACE(amount);
     EXPECT_EQ(RaidSpecialCautionPopup::HasNewlyReached(seen, amount, 5), shows);
     EXPECT_EQ(seen, amount);
+  }
+}
+
+TEST_F(RaidSpecial, TheCautionCountsTheChallengesThatItsGaugeDoesNotShow) {
+  Fill<StockMaster>("Id MaxAmount", R"([1, 999999999], [2, 300])");
+  Fill<EventMaster>("Id Type StockId StockAmountPerUse", R"([1, "Raid", 1, 5], [2, "Raid", 2, 100])");
+  struct Case {
+    int Event, Held;
+    const char* Challenges;
+    const char* ToNext;
+  };
+  const Case cases[] = {
+      {1, 50, "10回分", "あと5Pt"},  // whole challenges: the gauge is empty and the words say what it holds
+      {1, 7, "1回分", "あと3Pt"},
+      {1, 5, "1回分", "あと5Pt"},
+      {2, 120, "1回分", ""},  // with a ceiling the gauge is the item held of the most
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Event << " " << each.Held);
+    const auto& event = *EventMaster::Get(each.Event);
+    const auto wording = RaidSpecialCautionPopup::WordingOf(event, StockMaster::Get(event.StockId).Get(), each.Held);
+    EXPECT_THAT(wording.Challenges, testing::HasSubstr(each.Challenges));
+    EXPECT_THAT(wording.Challenges, testing::Not(testing::HasSubstr("ゲージが溜まりました")));
+    if (*each.ToNext) {
+      EXPECT_THAT(wording.ToNext, testing::HasSubstr(each.ToNext));
+    } else {
+      EXPECT_EQ(wording.ToNext, "");
+    }
   }
 }
 
