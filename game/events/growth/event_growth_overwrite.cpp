@@ -300,8 +300,8 @@ Task<> EventGrowthOverwriteParameterPresenter::InitializeAsync(Ref<EventMaster> 
   const auto context = New<EventGrowthCardListContext>();
   context->IsSelectable = [this](const Ref<Card>& card) { return !IsLocked(card); };
   context->IsLock = [this](const Ref<Card>& card) { return IsLocked(card); };
-  context->IsOwned = [](const Ref<Card>& card) { return Player::Cards().Find(card->Id) != nullptr; };
-  context->IsLevelMax = [](const Ref<Card>& card) { return !card->CanLevelUp() && !card->CanLimitBreak(); };
+  // The lock alone marks a card that cannot be chosen, and its conditions say what it lacks, ownership first: the
+  // level cap and ownership marks stay off, as a level mark on a card not owned would ask for what cannot be done.
   _listView->Initialize(context);
   _listView->SetList(candidates);
   AddSE(_listView->OnSelected()).Subscribe(this, [this](const Ref<Card>& card) {
