@@ -40,12 +40,17 @@ DEFINE_RECORD(DJRuns);
 constexpr int MostSongs = 2000;
 constexpr int MostVoltage = LiveConsts::MaxMultiplierVoltageCount;
 
+/// Refuses songs that the game does not have, and more than a run can play.
+void RequirePlayedSongs(const Array<int>& musicIds) {
+  Require(musicIds.Count() <= MostSongs);
+  for (const int musicId : musicIds) Require(MusicMaster::GetOrDefault(musicId) != nullptr);
+}
+
 /// Refuses a report of any run but the open one, and songs that the game does not have.
 Ref<OpenDJRun> CloseRun(const Account& account, std::int64_t playIdx, const Array<int>& musicIds) {
   const auto runs = account.Get<DJRuns>();
   Require(runs->Current && runs->Current->PlayIdx == playIdx, ApiStatusCode::LiveAlreadyEnded);
-  Require(musicIds.Count() <= MostSongs);
-  for (const int musicId : musicIds) Require(MusicMaster::GetOrDefault(musicId) != nullptr);
+  RequirePlayedSongs(musicIds);
   runs->LastMusicIds = musicIds;
   return std::exchange(runs->Current, nullptr);
 }
@@ -92,18 +97,31 @@ HANDLE(ILiveService, SaveDJSimulatorMusicAsync, std::int64_t playIdx, Array<int>
   CloseRun(account, playIdx, musicIds);
 }
 
-/// Pays a run that lasted the time that earns rewards, by the server's own clock, once.
+/// Pays a run that lasted the time that earns rewards, by the server's own clock, once. A finish of the open run that
+/// is refused ends the run unpaid, as the game tells the player that its result was not taken: the same finish sent
+/// again, or another of the same run, is refused as of a run that is no longer open, and nothing counts it later.
 HANDLE(ILiveService, FinishDJSimulatorAsync, Ref<DJSimulatorFinishRequest> request) {
   const Account& account = call.Me();
   Require(request != nullptr);
-  const auto open = account.Get<DJRuns>()->Current;
+  const auto runs = account.Get<DJRuns>();
+  const auto open = runs->Current;
   Require(open && open->PlayIdx == request->PlayIdx, ApiStatusCode::LiveAlreadyEnded);
   const double seconds = (call.Now() - open->StartedAt).TotalSeconds();
-  Require(seconds >= LiveConsts::DJSimulatorMinimumSeconds && request->MusicIds.Any(), ApiStatusCode::ConditionNotSatisfied);
-  if (open->SetlistId != 0) {
-    const auto setlist = DJSimulatorSetlistMaster::Get(open->SetlistId)->GetMusics().Select(
-        [](const Ref<DJSimulatorSetlistMusicMaster>& song) { return song->MusicPrimaryKey; });
-    for (const int musicId : request->MusicIds) Require(setlist.Contains(musicId));
+  try {
+    Require(seconds >= LiveConsts::DJSimulatorMinimumSeconds && request->MusicIds.Any(),
+            ApiStatusCode::ConditionNotSatisfied);
+    if (open->SetlistId != 0) {
+      const auto setlist = DJSimulatorSetlistMaster::Get(open->SetlistId)->GetMusics().Select(
+          [](const Ref<DJSimulatorSetlistMusicMaster>& song) { return song->MusicPrimaryKey; });
+      for (const int musicId : request->MusicIds) Require(setlist.Contains(musicId));
+    }
+    RequirePlayedSongs(request->MusicIds);
+    // The voltage that the run owes may have been spent elsewhere since it opened.
+    RequireVoltage(account, open->VoltageOwed);
+  } catch (const RpcException&) {
+    runs->Current = nullptr;
+    call.Commit();
+    throw;
   }
   const auto run = CloseRun(account, request->PlayIdx, request->MusicIds);
   SpendVoltage(account, run->VoltageOwed);

@@ -55,6 +55,12 @@ const Route route(
 
 Ref<Deck> ChosenDeck() { return Player::Cards().GetDeck(LiveDeckSelectSaveData::Load()->DeckId); }
 
+/// Whether the finish failed with a refusal for good, which the pipeline has told the player as the run's refusal.
+bool IsToldRefused(const Task<>& sent) {
+  const auto* error = sent.FailureAs<RpcException>();
+  return error && !KeptFinish::MayChange(*error);
+}
+
 }  // namespace
 
 Task<> DJSimulatorPresenter::InitializeAsync(Ref<DJSimulatorSetlistMaster> setlist) {
@@ -208,19 +214,20 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   const auto finish = [&] { return lives.FinishDJSimulatorAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(request); };
   KeptFinish::Describe("MIXHOUR", "");
   const Disposable described([] { KeptFinish::ForgetDescription(); });
-  auto finished = co_await finish();
+  auto sent = co_await finish().Settled();
+  if (IsToldRefused(sent)) co_return co_await EndRefusedRunAsync();
+  auto finished = sent.Result();
   if (finished.IsRefused() && co_await TakeGivenDJSimulatorPlayIdAsync(record)) {
     request->PlayIdx = record->PlayId;
-    finished = co_await finish();
+    sent = co_await finish().Settled();
+    if (IsToldRefused(sent)) co_return co_await EndRefusedRunAsync();
+    finished = sent.Result();
   }
   if (finished.IsRefused()) {
     // Refused for good: a finish whose answer was lost goes again with its token, which the server answers from its
-    // record, so the run was closed unpaid. The player is told, and the player's record is read back.
+    // record, so the run was closed unpaid. The player is told.
     co_await KeptFinish::TellRefusedAsync();
-    co_await Player::InitializeAsync();
-    record->Reset();
-    LeaveFinishedRun([] { return Routes::Club.OpenAsync(0, false); });
-    co_return;
+    co_return co_await EndRefusedRunAsync();
   }
   const Ref<Shared::LiveResult> answer = finished.Value();
   Player::UpdateStamina(answer);
@@ -230,6 +237,17 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   record->Reset();
   LeaveFinishedRun([data] { return Routes::LiveExpResults.OpenAsync(data); });
   SoundPlayer::PlayBGM();
+}
+
+// The player has been told that the run's result was refused, and the server closes a run whose finish it refuses: the
+// run ends on the device too, and the mix plays no further, so that no later finish could count what was told refused.
+// The player's record is read back, as the refusal may have followed a voltage spent elsewhere; a failed read leaves
+// the header behind until the next one, and the way to the club open.
+Task<> DJSimulatorPresenter::EndRefusedRunAsync() {
+  DJSimulatorSaveData::Current()->Reset();
+  [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
+  if (IsDestroyed()) co_return;
+  LeaveFinishedRun([] { return Routes::Club.OpenAsync(0, false); });
 }
 
 void DJSimulatorPresenter::LeaveFinishedRun(std::function<Task<>()> wayOn) {

@@ -47,6 +47,8 @@ class DJSimulatorPresenter : public FadeModuleBase {
   /// `isEnded`: the run ended by itself rather than by the finish button.
   Task<> FinishAsync(bool isEnded);
   Task<> SendFinishAsync(bool isEnded);
+  /// The run whose finish was refused for good, as the player has been told: it ends, and the club opens.
+  Task<> EndRefusedRunAsync();
   /// Leaves the closed run for where it leads: the results, or the club.
   void LeaveFinishedRun(std::function<Task<>()> wayOn);
 

@@ -55,9 +55,11 @@ TEST_F(HandlerTest, ADJRunIsRefusedForItsDeckItsSetListOrItsVoltage) {
   EXPECT_EQ(VoltageOf(ResultOf(live.StartDJSimulatorAsync(5, deckId, 1))), 10);
 }
 
-// The small content has no levels or drops to pay a finish with, so these are the finish's refusals; each leaves the
-// run open, as a report of it afterwards shows.
-TEST_F(HandlerTest, ADJRunIsNotPaidBeforeTheTimeThatEarnsRewardsNorForAnotherRunOrSongs) {
+// The small content has no levels or drops to pay a finish with, nor a voltage that runs short (the journeys spend it
+// elsewhere), so these are the finish's other refusals. A finish of another run leaves the open one as it was; one of
+// the open run that is refused ends it unpaid, as the game tells the player that the run's result was not taken: the
+// run's finish or report after it is refused as of no run open, so that nothing counts later what was told refused.
+TEST_F(HandlerTest, ADJRunsFinishRefusedBeforeTheRewardTimeOrForItsSongsEndsTheRun) {
   const auto live = _phone->Open<ILiveService>();
   const int deckId = _phone->User()->MainDeckId;
   const auto finish = [&](std::int64_t playIdx, Array<int> musicIds) {
@@ -67,21 +69,31 @@ TEST_F(HandlerTest, ADJRunIsNotPaidBeforeTheTimeThatEarnsRewardsNorForAnotherRun
     request->IsEnded = true;
     return StatusOf(live.FinishDJSimulatorAsync(request));
   };
-  const std::int64_t free = ResultOf(live.StartDJSimulatorAsync(2, deckId, 0))->PlayIdx;
-  SendControlCommand(Config::SourcePath(), "clock +100s");
-  EXPECT_EQ(finish(free, {2, 3}), ToInt(ApiStatusCode::ConditionNotSatisfied));
-  SendControlCommand(Config::SourcePath(), "clock +30s");
-  EXPECT_EQ(finish(free, {}), ToInt(ApiStatusCode::ConditionNotSatisfied));
-  EXPECT_EQ(finish(free + 1, {2, 3}), ToInt(ApiStatusCode::LiveAlreadyEnded));
-  EXPECT_EQ(finish(free, {2, 999}), ToInt(ApiStatusCode::BadRequest));
-  EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(free, {2, 3})), 0);
-  EXPECT_EQ(finish(free, {2, 3}), ToInt(ApiStatusCode::LiveAlreadyEnded));
+  const struct {
+    const char* Name;
+    int SetlistId;
+    const char* Clock;
+    Array<int> MusicIds;
+    ApiStatusCode Status;
+  } cases[] = {
+      {"before the reward time", 0, "clock +100s", {2, 3}, ApiStatusCode::ConditionNotSatisfied},
+      {"without songs", 0, "clock +3m", {}, ApiStatusCode::ConditionNotSatisfied},
+      {"a song the game lacks", 0, "clock +3m", {2, 999}, ApiStatusCode::BadRequest},
+      {"a song off the set list", 1, "clock +3m", {3, 2}, ApiStatusCode::BadRequest},
+  };
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.Name);
+    const std::int64_t run = ResultOf(live.StartDJSimulatorAsync(2, deckId, refused.SetlistId))->PlayIdx;
+    SendControlCommand(Config::SourcePath(), refused.Clock);
+    // A finish of another run refuses nothing of the open one.
+    EXPECT_EQ(finish(run + 1, {2, 3}), ToInt(ApiStatusCode::LiveAlreadyEnded));
+    EXPECT_EQ(SendControlCommand(Config::SourcePath(), "dj-run"), Format("open {0} 2 {1}", run, refused.SetlistId));
 
-  // A set list's run reports its own songs only.
-  const std::int64_t setlist = ResultOf(live.StartDJSimulatorAsync(1, deckId, 1))->PlayIdx;
-  SendControlCommand(Config::SourcePath(), "clock +3m");
-  EXPECT_EQ(finish(setlist, {3, 2}), ToInt(ApiStatusCode::BadRequest));
-  EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(setlist, {3})), 0);
+    EXPECT_EQ(finish(run, refused.MusicIds), ToInt(refused.Status));
+    EXPECT_EQ(SendControlCommand(Config::SourcePath(), "dj-run"), "none");
+    EXPECT_EQ(finish(run, {2, 3}), ToInt(ApiStatusCode::LiveAlreadyEnded));
+    EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(run, {2})), ToInt(ApiStatusCode::LiveAlreadyEnded));
+  }
 }
 
 }  // namespace

@@ -75,7 +75,19 @@ void Forget(const std::string& playerId) {
 
 void Forget(const KeptFinishRecord& kept) { Forget(kept.PlayerId); }
 
-std::string Note(const KeptFinishRecord& kept) {
+/// Whether the server refused that finish for want of the voltage that it takes: spent elsewhere since the live began.
+bool IsShortOfVoltage(const std::string& methodPath, const RpcException* error) {
+  static const auto& takingVoltage =
+      *new Set<std::string>{"ILiveService/FinishAsync", "ILiveService/FinishDJSimulatorAsync"};
+  return error && error->Is(ApiStatusCode::ValueNotEnough) && takingVoltage.Contains(methodPath);
+}
+
+/// What the player is told of the refused live: its title, why when the reason is the player's own, and what it cost.
+std::string Note(const KeptFinishRecord& kept, const RpcException* error = nullptr) {
+  if (IsShortOfVoltage(kept.MethodPath, error)) {
+    return kept.Spent.empty() ? GameText::LiveFinishRefusedVoltage.Format(kept.Title)
+                              : GameText::LiveFinishRefusedVoltageSpent.Format(kept.Title, kept.Spent);
+  }
   return kept.Spent.empty() ? GameText::LiveFinishRefused.Format(kept.Title)
                             : GameText::LiveFinishRefusedSpent.Format(kept.Title, kept.Spent);
 }
@@ -155,10 +167,12 @@ void GiveUp(const std::string& methodPath) {
   if (const auto kept = KeptFor(methodPath)) Forget(*kept);
 }
 
-std::string RefusalNote(const std::string& methodPath) {
+std::string RefusalNote(const std::string& methodPath, const RpcException& error) {
   const auto kept = KeptFor(methodPath);
-  return kept ? Note(*kept) : "";
+  return kept ? Note(*kept, &error) : "";
 }
+
+bool SaysWhy(const std::string& methodPath, const RpcException& error) { return IsShortOfVoltage(methodPath, &error); }
 
 std::string RetireQuestion(const std::string& methodPath) {
   const auto kept = KeptFor(methodPath);
@@ -206,7 +220,7 @@ Task<> SendAgainAsync() {
   if (error && !MayChange(*error)) {
     {
       const auto reachable = InputBlockController::GiveWayWhileHeld();
-      co_await ShowMessageAsync(Note(*kept));
+      co_await ShowMessageAsync(Note(*kept, error));
     }
     Forget(*kept);
     co_return;

@@ -76,8 +76,11 @@ void Answered(const RequestContext& context);
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold);
 /// The player has chosen to give the kept finish up, told that its play is lost: it is not sent again.
 void GiveUp(const std::string& methodPath);
-/// What the refused live cost, as the pipeline tells it beneath the refusal's own words; empty for another call.
-std::string RefusalNote(const std::string& methodPath);
+/// What the refused live cost, and why it was refused when the reason is the player's own (the voltage that its finish
+/// takes, spent elsewhere since its start), as the pipeline tells it; empty for another call.
+std::string RefusalNote(const std::string& methodPath, const RpcException& error);
+/// Whether the note of that refusal says why, in place of the refusal's own words.
+bool SaysWhy(const std::string& methodPath, const RpcException& error);
 /// The question that giving up the kept finish of that call asks, as its live's retire does; empty for the usual one.
 std::string RetireQuestion(const std::string& methodPath);
 

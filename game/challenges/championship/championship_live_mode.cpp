@@ -40,8 +40,9 @@ LiveRules ChampionshipLiveMode::Rules(const LiveStartInfo& info) const {
 /// The play is counted here, as the caution before it said, whether or not its group comes together. A start whose
 /// answer never came whole, or came with a play id that cannot be right, may have counted it and placed the player in
 /// a group, so the same start tapped again carries its token, which the server answers from its record. A live played
-/// under a wrong id would only have its finish refused, and the day's play with it.
-Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
+/// under a wrong id would only have its finish refused, and the day's play with it. The play of the day that the start
+/// spent is what a finish refused for good is told to have cost, as the caution and the retire notice say.
+Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const auto service =
       WithHeaders(ApiClient::Create<IChampionshipService>(),
                   {{HeaderKeys::RequestToken, _unreadStart.TokenFor(std::to_string(ChampionshipInfo()->Id))}});
@@ -51,6 +52,7 @@ Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo>) const {
   _answeredStart = _unreadStart;
   _unreadStart.Read();
   _group = group;
+  info->Spent = std::string(GameText::ChampionshipEntryRight) + "x1";
   co_return playId;
 }
 

@@ -10,7 +10,8 @@ namespace Game::GameText {
 extern const DefinedGameTextType SetlistPlayRemainingNumber, LeagueAssignmentSong, ConfirmSelectLeague,
     LeagueRemainingCount, ChampionshipRankingBottomText, ChampionshipRankingTerm, ChampionshipTop, ChampionshipTopTerm,
     ChampionshipEntryCondition, LeagueSelect, LeagueLiveCaution, ChampionshipCanNotEntryCondition,
-    ChampionshipLeagueRankingTopLabel, ChampionshipSetlistEntryAttensionText, LiveChampionshipRetireConfirm;
+    ChampionshipLeagueRankingTopLabel, ChampionshipSetlistEntryAttensionText, LiveChampionshipRetireConfirm,
+    ChampionshipEntryRight;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -10,7 +10,8 @@ extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
     LiveResultMemberScore, Survey, MedleyClearCountReward, MedleyClearCountRewardHeader, CongratulateFullCombo,
     ReviewRequest, SurveyRequest, WriteReview, VoltageRecoveryDescription, EpisodeUnlockProgress, XTimesWithExclamation,
     EventStockUseNum, EpisodeUnlockDateTime, HasNoEventEpisode, ManualModeRecommendText, RatingReward,
-    AffectionReachRewards, LiveFinishRefused, LiveFinishRefusedSpent;
+    AffectionReachRewards, LiveFinishRefused, LiveFinishRefusedSpent, LiveFinishRefusedVoltage,
+    LiveFinishRefusedVoltageSpent;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -359,6 +359,45 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   RunSeconds(1);
 }
 
+// A finish refused for want of the voltage that it takes, spent elsewhere since the live's start, says so in place of a
+// server error, with what the start spent; the same refusal of a finish that takes no voltage, or another refusal,
+// says only that the live was refused.
+TEST_F(StartedApp, AFinishRefusedForWantOfVoltageSaysSo) {
+  const struct {
+    const char* Service;
+    const char* Operation;
+    int Status;
+    const char* Spent;
+    const char* Told;
+  } cases[] = {
+      {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ValueNotEnough), "",
+       "確認|ボルテージが足りないため、「はじまりの歌」の結果は受け付けられませんでした。|OK"},
+      {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ValueNotEnough), "イベントアイテムx2",
+       "確認|ボルテージが足りないため、「はじまりの歌」の結果は受け付けられませんでした。\n"
+       "消費したイベントアイテムx2は戻りません。|OK"},
+      {"ILiveService", "FinishDJSimulatorAsync", ToInt(ApiStatusCode::ValueNotEnough), "",
+       "確認|ボルテージが足りないため、「はじまりの歌」の結果は受け付けられませんでした。|OK"},
+      {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ConditionNotSatisfied), "",
+       "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。|OK"},
+      {"IChampionshipService", "FinishAsync", ToInt(ApiStatusCode::ValueNotEnough), "挑戦権x1",
+       "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。\n"
+       "消費した挑戦権x1は戻りません。|OK"},
+  };
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(std::string(refused.Operation) + " " + std::to_string(refused.Status) + " " + refused.Spent);
+    KeptFinish::Describe("はじまりの歌", refused.Spent);
+    const Disposable described([] { KeptFinish::ForgetDescription(); });
+    const auto invoker = New<UnaryInvoker>(refused.Service, nullptr, _filters, CallOptions());
+    const Task<> call = invoker->InvokeAsync(refused.Operation, OperationMark::UseRequestToken, ToBytes("live"));
+    RunFrames(2);
+    Fail(refused.Status);
+    EXPECT_EQ(Dialogue(), refused.Told);
+    Press(0);
+    EXPECT_TRUE(call.FailureAs<RpcException>());
+    EXPECT_FALSE(KeptFinish::IsUnanswered(""));
+  }
+}
+
 // Each player's finish is kept apart: one signed in on the same device after another, as an account taken over,
 // keeps a finish of its own beside the first player's, which goes again with its own token when that player is back.
 TEST_F(StartedApp, AFinishKeptForOnePlayerOutlastsAnotherPlayersOnTheSameDevice) {
