@@ -361,12 +361,16 @@ TEST_F(LiveCostsTest, EachRowOfTheTableHoldsForItsKind) {
 }
 
 // The voltage that a start checks must be there, and so must the voltage that a finish takes: spent on something else
-// in between, the finish is refused and the play stays open until there is enough again.
+// in between, the finish is refused. A live's play stays open until there is enough again; a DJ simulator run, whose
+// finish the game sends as the run's end and whose refusal it tells as such, is closed unpaid by the refusal, and its
+// finish afterwards is refused as of no run open, the voltage never taken.
 TEST_F(LiveCostsTest, AStartAndAFinishRefuseVoltageThatIsNotThere) {
   NewPlayer();
   NormalLive live(*this);
   DJSimulatorRun run(*this);
-  for (LiveKind* kind : {static_cast<LiveKind*>(&live), static_cast<LiveKind*>(&run)}) {
+  for (const auto& [kind, staysOpen] :
+       {std::pair<LiveKind*, bool>{&live, true}, std::pair<LiveKind*, bool>{&run, false}}) {
+    SCOPED_TRACE(staysOpen ? "live" : "DJ simulator run");
     Control("voltage 1");
     EXPECT_THROW(kind->Start("short"), RpcException);
     Control("voltage 2");
@@ -374,8 +378,8 @@ TEST_F(LiveCostsTest, AStartAndAFinishRefuseVoltageThatIsNotThere) {
     Control("voltage 1");
     EXPECT_EQ(kind->Finish(playIdx, "short"), ToInt(ApiStatusCode::ValueNotEnough));
     Control("voltage 3");
-    EXPECT_EQ(kind->Finish(playIdx, "enough"), RpcStatus::Ok);
-    EXPECT_EQ(CurrentVoltage(), 1);
+    EXPECT_EQ(kind->Finish(playIdx, "enough"), staysOpen ? RpcStatus::Ok : ToInt(ApiStatusCode::LiveAlreadyEnded));
+    EXPECT_EQ(CurrentVoltage(), staysOpen ? 1 : 3);
   }
 }
 

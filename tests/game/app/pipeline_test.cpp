@@ -371,12 +371,12 @@ TEST_F(StartedApp, AFinishRefusedForWantOfVoltageSaysSo) {
     const char* Told;
   } cases[] = {
       {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ValueNotEnough), "",
-       "確認|ボルテージが足りないため、「はじまりの歌」の結果は受け付けられませんでした。|OK"},
+       "確認|ボルテージが足りないため、\n「はじまりの歌」の結果は受け付けられませんでした。|OK"},
       {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ValueNotEnough), "イベントアイテムx2",
-       "確認|ボルテージが足りないため、「はじまりの歌」の結果は受け付けられませんでした。\n"
+       "確認|ボルテージが足りないため、\n「はじまりの歌」の結果は受け付けられませんでした。\n"
        "消費したイベントアイテムx2は戻りません。|OK"},
       {"ILiveService", "FinishDJSimulatorAsync", ToInt(ApiStatusCode::ValueNotEnough), "",
-       "確認|ボルテージが足りないため、「はじまりの歌」の結果は受け付けられませんでした。|OK"},
+       "確認|ボルテージが足りないため、\n「はじまりの歌」の結果は受け付けられませんでした。|OK"},
       {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ConditionNotSatisfied), "",
        "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。|OK"},
       {"IChampionshipService", "FinishAsync", ToInt(ApiStatusCode::ValueNotEnough), "挑戦権x1",
