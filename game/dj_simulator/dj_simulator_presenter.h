@@ -20,7 +20,8 @@ struct DJSimulatorSetlistMaster;
 
 /// One DJ simulator run on the club stage, opened once the server has opened the run. It records each song that
 /// plays and ends the run: below the reward time by reporting the songs and going back to the club, after it by
-/// finishing the run and showing the results.
+/// finishing the run and showing the results, or, the finish refused for good and the player told, going back to the
+/// club, the run over.
 class DJSimulatorPresenter : public FadeModuleBase {
   COMPONENT(DJSimulatorPresenter, FadeModuleBase);
 
