@@ -101,8 +101,6 @@ Task<> TitlePresenter::FinishOpenAsync() {
 
   PlayTitleSoundsAsync().Forget();
   _view->ShowAsync().Forget();
-  // A kept finish that cannot be read is one of the records that the player hears of.
-  if (KeptFinishSaveData::IsExist()) KeptFinishSaveData::Load();
   co_await TellOfResetSettingsAsync();
   co_await ConnectAsync();
   co_await Option::Current()->MigrateAsync();
@@ -153,10 +151,15 @@ Task<> TitlePresenter::ResumeTransferAsync() {
 }
 
 // What the device kept and could not read has begun again from its defaults, and the player hears of it once. A lost
-// login has a question of its own, when the game starts.
+// login has a question of its own, when the game starts, and a lost kept finish is told as the live whose result it
+// held.
 Task<> TitlePresenter::TellOfResetSettingsAsync() {
+  co_await KeptFinish::TellLostAsync();
   const auto reset = SaveDataBase::TakeSetAsideSinceAsked();
-  if (std::ranges::any_of(reset, [](const std::string& key) { return key != LoginSaveData::SaveDataKey(); })) {
+  const auto told = KeptFinish::RecordKeys();
+  if (std::ranges::any_of(reset, [&](const std::string& key) {
+        return key != LoginSaveData::SaveDataKey() && std::ranges::find(told, key) == told.end();
+      })) {
     co_await ShowMessageAsync(GameText::SavedDataReset);
   }
 }
@@ -211,12 +214,8 @@ Task<> TitlePresenter::ConfirmClearCacheAsync() {
 
 void TitlePresenter::ForgetAccount() {
   const auto login = LoginSaveData::Instance();
-  login->UpdateToken("");
-  login->UpdatePlayerId("");
-  login->Save();
+  login->ForgetAccount();
   ShowPlayerId();
-
-  SaveDataBase::DeleteAllExcept(LoginSaveData::SaveDataKey());
   Option::Current()->ApplyVolumes();
   Player::SetData(nullptr);
   TutorialManager::CancelDownloadAsync().Forget();

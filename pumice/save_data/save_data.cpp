@@ -1,5 +1,6 @@
 #include "pumice/save_data/save_data.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -61,10 +62,12 @@ std::map<const RecordInfo*, Ref<RefCounted>>& Caches() {
 
 }  // namespace
 
-void SaveDataBase::DeleteAllExcept(const std::string& keptKey) {
+void SaveDataBase::DeleteAllExcept(const std::string& keptKey) { DeleteAllExcept(std::vector{keptKey}); }
+
+void SaveDataBase::DeleteAllExcept(const std::vector<std::string>& keptKeys) {
   for (const RecordInfo* record : RecordInfo::All()) {
     const std::string key = StoreKeyOf(*record);
-    if (key == keptKey) continue;
+    if (std::ranges::find(keptKeys, key) != keptKeys.end()) continue;
     if (const auto cached = Caches().find(record); cached != Caches().end()) cached->second = nullptr;
     if (Preferences::HasKey(key)) Preferences::DeleteKey(key);
   }

@@ -24,6 +24,7 @@ class SaveDataBase : public RefCounted {
  public:
   /// Deletes the records of every class but one, from the store and from memory.
   static void DeleteAllExcept(const std::string& keptKey);
+  static void DeleteAllExcept(const std::vector<std::string>& keptKeys);
   /// The keys of the records that could not be read and began again from their defaults, since the last call: for
   /// telling the player once.
   static std::vector<std::string> TakeSetAsideSinceAsked();

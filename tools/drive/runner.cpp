@@ -78,10 +78,10 @@ const StepDefinition damageSetting(
     "launches again",
     nullptr);
 
-const StepDefinition damageEntry("damage-entry RECORD",
+const StepDefinition damageEntry("damage-entry RECORD [empty]",
                                  "quits, spoils one record that the game keeps in its preference store (Option, "
                                  "LoginSaveData...), as a half-written "
-                                 "store would, and launches again",
+                                 "store would, or with empty leaves it there empty, and launches again",
                                  nullptr);
 
 /// Ends the process wherever it is, as the system does to an app.
@@ -617,7 +617,9 @@ void DamageEntry(const Step& step) {
   Preferences::Unload();
   const Disposable forget([] { Preferences::Unload(); });
   if (!Preferences::HasKey(key)) throw StepFailure("the preference store keeps no " + step.Text(0));
-  Preferences::SetString(key, "AAAA");
+  const bool isEmptied = step.Count() > 1;
+  if (isEmptied && step.Text(1) != "empty") throw StepFailure("damage-entry leaves a record empty, or spoils it");
+  Preferences::SetString(key, isEmptied ? "" : "AAAA");
 }
 
 std::filesystem::path MakeScratchFolder() {

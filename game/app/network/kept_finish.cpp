@@ -8,6 +8,7 @@
 #include "game/app/network/common_filter.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/masters/text/live_result_texts.h"
+#include "game/masters/text/title_texts.h"
 #include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
@@ -16,6 +17,8 @@ namespace Game {
 
 DEFINE_RECORD(KeptFinishRecord);
 DEFINE_RECORD(KeptFinishSaveData);
+DEFINE_RECORD(KeptLiveRecord);
+DEFINE_RECORD(KeptLivesSaveData);
 
 void KeptFinishSaveData::OnAfterDeserialize() {
   if (MethodPath.empty()) return;
@@ -54,15 +57,40 @@ Ref<KeptFinishRecord> KeptFor(const std::string& methodPath) {
   return kept && kept->MethodPath == methodPath ? kept : nullptr;
 }
 
-/// On the disk beside the finishes of the other players, in place of its own player's.
+Ref<KeptLiveRecord> LiveOf(const KeptFinishRecord& kept) {
+  const auto live = New<KeptLiveRecord>();
+  live->Token = kept.Token;
+  live->Title = kept.Title;
+  live->Spent = kept.Spent;
+  return live;
+}
+
+/// Saves the note of the lives, and deletes it with its last one.
+void SaveLives(const Ref<KeptLivesSaveData>& lives) {
+  if (lives->ByPlayer.IsEmpty()) {
+    if (KeptLivesSaveData::IsExist()) KeptLivesSaveData::Delete();
+  } else {
+    lives->Save();
+  }
+}
+
+/// On the disk beside the finishes of the other players, in place of its own player's; its live noted first.
 void Keep(const Ref<KeptFinishRecord>& kept) {
+  const auto lives = KeptLivesSaveData::Load();
+  lives->ByPlayer.Set(kept->PlayerId, LiveOf(*kept));
+  lives->Save();
   const auto store = KeptFinishSaveData::Load();
   store->Waiting.Set(kept->PlayerId, kept);
   store->Save();
 }
 
-/// Forgets the kept finish of that player, and the record with the last one.
+/// Forgets the kept finish of that player, its live first, and each record with its last one.
 void Forget(const std::string& playerId) {
+  if (KeptLivesSaveData::IsExist()) {
+    const auto lives = KeptLivesSaveData::Load();
+    lives->ByPlayer.Remove(playerId);
+    SaveLives(lives);
+  }
   if (!KeptFinishSaveData::IsExist()) return;
   const auto store = KeptFinishSaveData::Load();
   store->Waiting.Remove(playerId);
@@ -90,6 +118,37 @@ std::string Note(const KeptFinishRecord& kept, const RpcException* error = nullp
   }
   return kept.Spent.empty() ? GameText::LiveFinishRefused.Format(kept.Title)
                             : GameText::LiveFinishRefusedSpent.Format(kept.Title, kept.Spent);
+}
+
+std::string LostNote(const KeptLiveRecord& live) {
+  if (live.Title.empty()) return GameText::KeptFinishLostUntitled;
+  return live.Spent.empty() ? GameText::KeptFinishLost.Format(live.Title)
+                            : GameText::KeptFinishLostSpent.Format(live.Title, live.Spent);
+}
+
+/// The lives whose kept finishes the device no longer holds, as its note of them names each: a record of finishes
+/// that cannot be read begins again empty, and one found empty held a finish all the same, since the last one to go
+/// takes the record with it; a live is nameless where the note is lost too. The records are brought in line with
+/// each other, so that each is told once.
+std::vector<Ref<KeptLiveRecord>> TakeLost() {
+  static bool isSetAsideTold = false;
+  const bool wasStored = KeptFinishSaveData::IsExist();
+  if (!wasStored && !KeptLivesSaveData::IsExist()) return {};
+  const auto finishes = KeptFinishSaveData::Load();
+  // Set aside as it was read, here or by an earlier reading in this run.
+  const bool isSetAside = KeptFinishSaveData::WasSetAside() && !std::exchange(isSetAsideTold, true);
+  const bool isLost = (wasStored || isSetAside) && finishes->Waiting.IsEmpty();
+  const auto lives = KeptLivesSaveData::Load();
+  std::vector<Ref<KeptLiveRecord>> lost;
+  for (const auto& [playerId, live] : lives->ByPlayer) {
+    if (!finishes->Waiting.ContainsKey(playerId)) lost.push_back(live);
+  }
+  if (isLost && lost.empty()) lost.push_back(New<KeptLiveRecord>());
+  const auto held = New<KeptLivesSaveData>();
+  for (const auto& [playerId, kept] : finishes->Waiting) held->ByPlayer.Set(playerId, LiveOf(*kept));
+  SaveLives(held);
+  if (finishes->Waiting.IsEmpty() && KeptFinishSaveData::IsExist()) KeptFinishSaveData::Delete();
+  return lost;
 }
 
 }  // namespace
@@ -189,6 +248,17 @@ Task<> TellRefusedAsync() {
   Forget(*kept);
 }
 
+std::vector<std::string> RecordKeys() { return {KeptFinishSaveData::SaveDataKey(), KeptLivesSaveData::SaveDataKey()}; }
+
+void ForgetAccount(const std::string& playerId) { Forget(playerId); }
+
+Task<> TellLostAsync() {
+  for (const auto& live : TakeLost()) {
+    const auto reachable = InputBlockController::GiveWayWhileHeld();
+    co_await ShowMessageAsync(LostNote(*live));
+  }
+}
+
 bool IsUnanswered(const std::string& playerId) {
   if (!KeptFinishSaveData::IsExist()) return false;
   const auto kept = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault(playerId);
@@ -196,12 +266,8 @@ bool IsUnanswered(const std::string& playerId) {
 }
 
 Task<> SendAgainAsync() {
-  if (!KeptFinishSaveData::IsExist()) co_return;
-  // One that could not be read has begun again from its defaults, and the title has said so.
-  if (KeptFinishSaveData::Load()->Waiting.IsEmpty()) {
-    KeptFinishSaveData::Delete();
-    co_return;
-  }
+  // One that could not be read, or that was found empty, is told of before anything is sent.
+  co_await TellLostAsync();
   const auto kept = KeptOfSignedIn();
   if (!kept) co_return;
   if (!IsFinish(kept->MethodPath) || kept->Token.empty()) {

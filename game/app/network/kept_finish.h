@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/rpc/rpc_client.h"
@@ -51,6 +52,27 @@ class KeptFinishSaveData : public SaveData<KeptFinishSaveData>, private KeptFini
   RECORD(KeptFinishSaveData, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion, Waiting);
 };
 
+/// The live of a kept finish, as the player is told of it should the finish be lost.
+class KeptLiveRecord : public RefCounted {
+ public:
+  /// The token of its finish.
+  std::string Token;
+  std::string Title;
+  std::string Spent;
+  RECORD(KeptLiveRecord, Token, Title, Spent);
+};
+
+/// The lives of the kept finishes, in a record of their own beside them, so that a record of finishes that cannot be
+/// read, or that was left empty, still names each live that it lost. Written before the finishes, both as one is kept
+/// and as one is forgotten, so that it names every finish that the device holds, and a live that it names beyond them
+/// was lost.
+class KeptLivesSaveData : public SaveData<KeptLivesSaveData> {
+ public:
+  /// By the player id of each.
+  Map<std::string, Ref<KeptLiveRecord>> ByPlayer;
+  RECORD(KeptLivesSaveData, ByPlayer);
+};
+
 /// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
 namespace KeptFinish {
 
@@ -93,6 +115,14 @@ Task<> TellRefusedAsync();
 Task<> SendAgainAsync();
 /// Whether a finish of that player is still unanswered.
 bool IsUnanswered(const std::string& playerId);
+
+/// The keys of the records above, which a deleted account leaves to the other players of the device.
+std::vector<std::string> RecordKeys();
+/// That player's account has been deleted: its kept finish goes with it, and the other players' stay.
+void ForgetAccount(const std::string& playerId);
+/// Tells the player of each kept finish that the device could not read back, or found emptied, that its live's
+/// result was lost, naming the live where the device's note of it reads, with what it cost; once.
+Task<> TellLostAsync();
 
 }  // namespace KeptFinish
 

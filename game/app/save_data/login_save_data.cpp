@@ -15,6 +15,7 @@
 #include "game/app/links/routes/account.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
+#include "game/app/network/kept_finish.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -144,6 +145,18 @@ bool LoginSaveData::IsLost() { return Preferences::IsLost() || WasSetAside(); }
 
 Task<> LoginSaveData::DeleteUserAccountAsync() const {
   return Token().empty() ? Task<>() : ApiClient::Create<ILoginService>().DeleteUserAsync(Token());
+}
+
+void LoginSaveData::ForgetAccount() {
+  const std::string deleted = PlayerId();
+  UpdateToken("");
+  UpdatePlayerId("");
+  Save();
+  // The kept finishes of the other players who signed in here are theirs, and go at their next sign-in.
+  std::vector<std::string> kept = KeptFinish::RecordKeys();
+  kept.push_back(SaveDataKey());
+  SaveDataBase::DeleteAllExcept(kept);
+  KeptFinish::ForgetAccount(deleted);
 }
 
 void LoginSaveData::SaveResources() const {

@@ -48,6 +48,9 @@ class LoginSaveData : public SaveData<LoginSaveData> {
   Task<> LoginAsync();
   /// On the server; the record is left as it is.
   Task<> DeleteUserAccountAsync() const;
+  /// The account has been deleted: the device forgets its token and player id, and every record that it kept for the
+  /// account, save the kept finishes of the other players who signed in here.
+  void ForgetAccount();
 
   /// Sets the downloads aside as those of the server in use, and brings them back.
   void SaveResources() const;

@@ -477,6 +477,96 @@ TEST_F(StartedApp, AFinishKeptInTheSingleRecordOfADeviceGoesAgainForItsPlayer) {
   EXPECT_TRUE(KeptFinish::IsUnanswered("B"));
 }
 
+// An account deleted on a device where another player signed in before it, as one whose account was taken over
+// here: the deleted account's kept finish goes with it, and the other player's stays, and goes with its token at that
+// player's next sign-in.
+TEST_F(StartedApp, DeletingAnAccountForgetsItsOwnKeptFinishAlone) {
+  ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
+  const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
+  KeptFinish::Describe("はじまりの歌", "コアx5");
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
+  const auto keepAs = [this](const char* playerId, const char* arguments) {
+    LoginSaveData::Instance()->UpdatePlayerId(playerId);
+    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
+                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
+    RunFrames(2);
+    const std::string token = _wire->Sent.Last()[HeaderKeys::RequestToken];
+    Fail(ToInt(ApiStatusCode::Maintenance));
+    EXPECT_TRUE(call.FailureAs<RpcException>());
+    return token;
+  };
+  const std::string tokenOfA = keepAs("A", "live of A");
+  keepAs("B", "live of B");
+  Option::Current()->NoteSpeed = 9;
+  Option::Current()->Save();
+
+  LoginSaveData::Instance()->ForgetAccount();
+  EXPECT_EQ(LoginSaveData::Load()->PlayerId(), "");
+  EXPECT_EQ(Option::Current()->NoteSpeed, Option::DefaultNoteSpeed);
+  EXPECT_FALSE(KeptFinish::IsUnanswered("B"));
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+
+  LoginSaveData::Instance()->UpdatePlayerId("A");
+  const Task<> sent = KeptFinish::SendAgainAsync();
+  RunFrames(2);
+  EXPECT_EQ(Dialogue(), "");
+  ASSERT_EQ(_wire->Sent.Count(), 3);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], tokenOfA);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(sent.IsSucceeded());
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
+// A record of kept finishes that the device cannot read back, or finds emptied, is told at the next sign-in as the
+// live's result lost, named with what it cost by the note of lives kept beside it, or as a live's result where that
+// note is spoilt too; once, and nothing of it is sent.
+TEST_F(StartedApp, AKeptFinishThatCannotBeReadIsToldAsItsLivesLostResult) {
+  ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
+  const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
+  KeptFinish::Describe("はじまりの歌", "コアx5");
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
+  LoginSaveData::Instance()->UpdatePlayerId("A");
+  const std::string finishes = KeptFinishSaveData::SaveDataKey();
+  const std::string lives = ToBase64(ToBytes("KeptLivesSaveData"));
+  const std::string named =
+      "確認|端末に保存されていた「はじまりの歌」の結果を読み込めなかったため、\n"
+      "このライブの結果は失われました。\n消費したコアx5は戻りません。|OK";
+  const struct {
+    const char* Name;
+    std::function<void()> Spoil;
+    std::string Told;
+  } cases[] = {
+      {"damaged", [&] { Preferences::SetString(finishes, "AAAA"); }, named},
+      {"emptied", [&] { Preferences::SetString(finishes, ""); }, named},
+      {"damaged with the note of its live",
+       [&] {
+         Preferences::SetString(finishes, "AAAA");
+         Preferences::SetString(lives, "AAAA");
+       },
+       "確認|端末に保存されていたライブの結果を読み込めなかったため、\nその結果は失われました。|OK"},
+  };
+  for (const auto& spoilt : cases) {
+    SCOPED_TRACE(spoilt.Name);
+    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
+                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes("live of A"));
+    RunFrames(2);
+    Fail(ToInt(ApiStatusCode::Maintenance));
+    EXPECT_TRUE(call.FailureAs<RpcException>());
+    ASSERT_TRUE(KeptFinish::IsUnanswered("A"));
+    spoilt.Spoil();
+    const int sentBefore = _wire->Sent.Count();
+    for (const std::string& told : {spoilt.Told, std::string()}) {
+      const Task<> sent = KeptFinish::SendAgainAsync();
+      RunFrames(2);
+      EXPECT_EQ(Dialogue(), told);
+      if (!Dialogue().empty()) Press(0);
+      EXPECT_TRUE(sent.IsSucceeded());
+    }
+    EXPECT_EQ(_wire->Sent.Count(), sentBefore);
+    EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  }
+}
+
 TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
   const auto invoker =
       _invoker->With([](CallOptions& options) { options.Headers.Set(HeaderKeys::RequestToken, "b25jZQ=="); });
