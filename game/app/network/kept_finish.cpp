@@ -128,9 +128,8 @@ std::string LostNote(const KeptLiveRecord& live) {
 
 /// The lives whose kept finishes the device no longer holds, as its note of them names each: a record of finishes
 /// that cannot be read begins again empty, and one found empty held a finish all the same, since the last one to go
-/// takes the record with it; a live is nameless where the note is lost too. The records are brought in line with
-/// each other, so that each is told once.
-std::vector<Ref<KeptLiveRecord>> TakeLost() {
+/// takes the record with it; a live is nameless where the note is lost too.
+std::vector<Ref<KeptLiveRecord>> FindLost() {
   static bool isSetAsideTold = false;
   const bool wasStored = KeptFinishSaveData::IsExist();
   if (!wasStored && !KeptLivesSaveData::IsExist()) return {};
@@ -144,11 +143,17 @@ std::vector<Ref<KeptLiveRecord>> TakeLost() {
     if (!finishes->Waiting.ContainsKey(playerId)) lost.push_back(live);
   }
   if (isLost && lost.empty()) lost.push_back(New<KeptLiveRecord>());
+  return lost;
+}
+
+/// Once the lost lives are told: the note names the finishes that the device holds, and a record of none goes, so that
+/// each is told once. A game killed before names them again at its next start.
+void SettleLost() {
+  const auto finishes = KeptFinishSaveData::Load();
   const auto held = New<KeptLivesSaveData>();
   for (const auto& [playerId, kept] : finishes->Waiting) held->ByPlayer.Set(playerId, LiveOf(*kept));
   SaveLives(held);
   if (finishes->Waiting.IsEmpty() && KeptFinishSaveData::IsExist()) KeptFinishSaveData::Delete();
-  return lost;
 }
 
 }  // namespace
@@ -253,10 +258,12 @@ std::vector<std::string> RecordKeys() { return {KeptFinishSaveData::SaveDataKey(
 void ForgetAccount(const std::string& playerId) { Forget(playerId); }
 
 Task<> TellLostAsync() {
-  for (const auto& live : TakeLost()) {
+  if (!KeptFinishSaveData::IsExist() && !KeptLivesSaveData::IsExist()) co_return;
+  for (const auto& live : FindLost()) {
     const auto reachable = InputBlockController::GiveWayWhileHeld();
     co_await ShowMessageAsync(LostNote(*live));
   }
+  SettleLost();
 }
 
 bool IsUnanswered(const std::string& playerId) {
