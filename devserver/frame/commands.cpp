@@ -23,6 +23,7 @@ int StatusArgument(const std::string& text) {
   static const Map<std::string, int> transport = {{"Cancelled", RpcStatus::Cancelled},
                                                   {"Unknown", RpcStatus::Unknown},
                                                   {"DeadlineExceeded", RpcStatus::DeadlineExceeded},
+                                                  {"InvalidArgument", RpcStatus::InvalidArgument},
                                                   {"Internal", RpcStatus::Internal},
                                                   {"Unavailable", RpcStatus::Unavailable}};
   if (const int* status = transport.Find(text)) return *status;
@@ -77,6 +78,30 @@ CONTROL_COMMAND(FailCall, "fail REFUSAL|DeadlineExceeded|Unavailable|Internal [O
   // Only a refusal has words of its own on the server.
   if (detail.empty() && status < 100) detail = "This call was ordered to fail.";
   call.Host.PlannedFailures.Add({.Operation = arguments.ElementAtOrDefault(1), .Status = status, .Detail = detail});
+  return "";
+}
+
+CONTROL_COMMAND(FailCalls,
+                "fail-for CALLS|on|off [REFUSAL|DeadlineExceeded|Unavailable|InvalidArgument|Internal OPERATION] (each "
+                "call of the operation fails, every try of it counted, for that many calls or from on until off)") {
+  if (arguments.IsEmpty()) throw ArgumentError("It takes a number of calls, on or off.");
+  if (arguments[0] == "off") {
+    const std::string operation = arguments.ElementAtOrDefault(1);
+    const int stopped = call.Host.PlannedFailures.RemoveAll(
+        [&](const PlannedFailure& failure) { return !failure.Calls && failure.Operation == operation; });
+    return ToString(stopped);
+  }
+  if (arguments.Count() != 3) throw ArgumentError("It takes a status and an operation after the calls.");
+  const int status = StatusArgument(arguments[1]);
+  std::optional<int> calls;
+  if (arguments[0] != "on") {
+    calls = ParseInt(arguments[0]);
+    if (*calls < 1) throw ArgumentError("At least one call fails.");
+  }
+  call.Host.PlannedFailures.Add({.Operation = arguments[2],
+                                 .Status = status,
+                                 .Detail = status < 100 ? "This call was ordered to fail." : "",
+                                 .Calls = calls});
   return "";
 }
 

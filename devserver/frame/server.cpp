@@ -194,7 +194,11 @@ std::optional<PlannedFailure> Server::TakeHubFailure(const std::string& hub, int
 std::optional<PlannedFailure> Server::TakeFailure(const std::string& methodPath) {
   const int planned =
       PlannedFailures.FindIndex([&](const PlannedFailure& failure) { return Contains(methodPath, failure.Operation); });
-  if (planned >= 0) return PlannedFailures.RemoveAt(planned);
+  if (planned >= 0) {
+    PlannedFailure& failure = PlannedFailures[planned];
+    if (failure.Calls && --*failure.Calls <= 0) return PlannedFailures.RemoveAt(planned);
+    return failure;
+  }
   if (FailureChance.Value() >= RandomFailureRate) return std::nullopt;
   ++SpoiledByChance;
 

@@ -35,6 +35,8 @@ struct PlannedFailure {
   bool AfterHandling = false;
   /// In place of the status's own text.
   std::string Detail;
+  /// How many of those calls fail in turn, each try of the same call among them; none stops it: until told otherwise.
+  std::optional<int> Calls = 1;
 };
 
 /// A spoiled answer that a test has ordered.
