@@ -6,6 +6,7 @@
 #include "game/app/network/call_filters.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/network/error_handling_filter.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/ui/popup/generic_popup.h"
 #include "pumice/asset_management/revision_manager.h"
@@ -20,8 +21,8 @@ namespace {
 /// What lasts across returns to the title, the session among it.
 struct Pipeline {
   Ref<CommonFilter> Common = New<CommonFilter>();
-  Array<Ref<ClientFilter>> Filters = {New<SequentialFilter>(), New<ConnectingDisplayFilter>(), Common,
-                                      New<ErrorHandlingFilter>()};
+  Array<Ref<ClientFilter>> Filters = {New<KeptFinishFilter>(), New<SequentialFilter>(), New<ConnectingDisplayFilter>(),
+                                      Common, New<ErrorHandlingFilter>()};
   Ref<InitializeResponse> Addresses;
 };
 
@@ -84,8 +85,8 @@ void ApiClient::SetMainChannel(Ref<RpcChannel> channel, Array<Ref<ClientFilter>>
   _filters = std::move(filters);
 }
 
-Task<> ApiClient::SendAgainAsync(std::string methodPath, Bytes arguments, std::string token,
-                                 std::vector<int> handled) {
+Task<Bytes> ApiClient::SendAgainAsync(std::string methodPath, Bytes arguments, std::string token,
+                                      std::vector<int> handled) {
   const Array<std::string> names = Split(methodPath, '/');
   if (names.Count() != 2) throw ArgumentError("a method path names a service and an operation: " + methodPath);
   CallOptions options;
@@ -93,7 +94,7 @@ Task<> ApiClient::SendAgainAsync(std::string methodPath, Bytes arguments, std::s
   options.HandledStatuses = std::move(handled);
   const auto invoker = New<UnaryInvoker>(names.First(), MainChannel(), _filters, std::move(options));
   const std::string operation = names.Last();
-  co_await invoker->InvokeAsync(operation.c_str(), OperationMark::UseRequestToken, std::move(arguments));
+  co_return co_await invoker->InvokeAsync(operation.c_str(), OperationMark::UseRequestToken, std::move(arguments));
 }
 
 Ref<RpcChannel> ApiClient::MainChannel() {

@@ -34,7 +34,9 @@ class ApiClient {
 
   /// A call of `methodPath` ("IService/Operation") made again through the filters with its serialized arguments and
   /// its request token, as one kept on the device is after a sign-in; the refusals `handled` are left to the caller.
-  static Task<> SendAgainAsync(std::string methodPath, Bytes arguments, std::string token, std::vector<int> handled);
+  /// Answers the call's serialized result.
+  static Task<Bytes> SendAgainAsync(std::string methodPath, Bytes arguments, std::string token,
+                                    std::vector<int> handled);
 
   /// The client of a service on the main channel. It is cheap, so ask for one each time.
   template <class ServiceType>

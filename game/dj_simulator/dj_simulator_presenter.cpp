@@ -58,7 +58,7 @@ Ref<Deck> ChosenDeck() { return Player::Cards().GetDeck(LiveDeckSelectSaveData::
 /// Whether the finish failed with a refusal for good, which the pipeline has told the player as the run's refusal.
 bool IsToldRefused(const Task<>& sent) {
   const auto* error = sent.FailureAs<RpcException>();
-  return error && !KeptFinish::MayChange(*error);
+  return error && KeptFinish::IsRefusedForGood(*error);
 }
 
 }  // namespace

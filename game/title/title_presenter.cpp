@@ -8,9 +8,9 @@
 #include "game/app/diagnostics/error_log.h"
 #include "game/app/download/download_module.h"
 #include "game/app/links/deep_link_manager.h"
-#include "game/app/network/kept_finish.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/network/return_to_title.h"
 #include "game/app/player_updates.h"
 #include "game/app/save_data/login_save_data.h"
@@ -187,6 +187,8 @@ Task<> TitlePresenter::StartAsync() {
     co_await SceneManager::LoadModuleAsync<TitleTransitModule>([this](auto) { _canvasGroup->SetAlpha(0); });
   }
   HomePresenter::ResetTasks();
+  // What became of the live last seen failing, told first as home opens with what it brought.
+  HomePresenter::AddOpenTask([] { return KeptFinish::TellCountedAsync(); });
   const CancellationToken returned = UntilReturnToTitle();
   const auto start = co_await TutorialManager::StartGameAsync().Settled();
   // Otherwise the player would be left behind the curtain with nothing to touch.

@@ -152,7 +152,7 @@ Task<> ErrorHandlingFilter::RefuseAnswerAndReturnAsync(std::string what) {
 
 // A live's finish refused for good tells with the refusal what the live cost, which nothing gives back.
 Task<> ErrorHandlingFilter::ExplainFinishAsync(std::string methodPath, RpcException error) {
-  const std::string note = KeptFinish::MayChange(error) ? "" : KeptFinish::RefusalNote(methodPath, error);
+  const std::string note = KeptFinish::IsRefusedForGood(error) ? KeptFinish::RefusalNote(methodPath, error) : "";
   if (note.empty()) co_return co_await ExplainAsync(error);
   // A note that says why stands for the refusal's own words, which would only call it a server error.
   if (KeptFinish::SaysWhy(methodPath, error)) co_return co_await TellAsync(note, "OK");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
 #include "game/app/network/common_filter.h"
@@ -12,6 +13,7 @@
 #include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/live_result.h"
 
 namespace Game {
 
@@ -156,6 +158,69 @@ void SettleLost() {
   if (finishes->Waiting.IsEmpty() && KeptFinishSaveData::IsExist()) KeptFinishSaveData::Delete();
 }
 
+Task<> TellAsync(std::string message) {
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  co_await ShowMessageAsync(message);
+}
+
+Task<bool> AskAsync(std::string message, std::string cancel, std::string ok) {
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  co_return co_await ShowConfirmAsync(message, cancel, ok);
+}
+
+/// Told with what it cost, and why where the refusal says so, and forgotten.
+Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::optional<RpcException> refusal = std::nullopt) {
+  co_await TellAsync(Note(*kept, refusal ? &*refusal : nullptr));
+  Forget(*kept);
+}
+
+/// The statuses that a finish sent again leaves to its sender: all but those that the pipeline answers with a way to
+/// the title, as maintenance.
+std::vector<int> SendersStatuses() {
+  std::vector<int> handled;
+  // The transport's own, all sixteen of them.
+  constexpr int LastTransportStatus = 16;
+  for (int status = RpcStatus::Cancelled; status <= LastTransportStatus; ++status) handled.push_back(status);
+  for (const ApiStatusCode code : EnumValues<ApiStatusCode>()) {
+    const RpcException error(ToInt(code), "");
+    if (!error.IsRefusal() || !MayChange(error)) handled.push_back(ToInt(code));
+  }
+  return handled;
+}
+
+/// Goes again with its token; answered, it is forgotten as it arrives.
+Task<Bytes> SendKeptAsync(const KeptFinishRecord& kept) {
+  return ApiClient::SendAgainAsync(kept.MethodPath, kept.Arguments, kept.Token, SendersStatuses());
+}
+
+/// What the live counted later brought, as far as its answer says.
+std::string CountedNote(const KeptFinishRecord& kept, const Bytes& answer) {
+  static const auto& withResults =
+      *new Set<std::string>{"ILiveService/FinishAsync", "ILiveService/FinishDJSimulatorAsync"};
+  constexpr int NamedRewards = 4;
+  Array<std::string> brought;
+  if (withResults.Contains(kept.MethodPath)) {
+    try {
+      if (const auto result = MessagePack::Deserialize<Ref<LiveResult>>(answer)) {
+        if (result->UserExp > 0) brought.Add(GameText::KeptLiveBroughtExp.Format(result->UserExp));
+        for (const auto& reward : result->Rewards) {
+          if (reward && reward->IsKnown() && brought.Count() <= NamedRewards) brought.Add(reward->NameAndNum());
+        }
+      }
+    } catch (const std::exception&) {
+      // Counted all the same: the player hears of the live without its figures.
+    }
+  }
+  if (brought.IsEmpty()) return GameText::KeptLiveCounted.Format(kept.Title);
+  return GameText::KeptLiveCountedBrought.Format(kept.Title, Join("、", brought));
+}
+
+/// The note of the finish that the last sign-in sent and the server counted, until it is told.
+std::optional<std::string>& Counted() {
+  static auto& counted = *new std::optional<std::string>;
+  return counted;
+}
+
 }  // namespace
 
 void Describe(std::string title, std::string spent, std::string retireQuestion) {
@@ -165,23 +230,46 @@ void Describe(std::string title, std::string spent, std::string retireQuestion) 
 void ForgetDescription() { Described().reset(); }
 
 bool IsFinish(const std::string& methodPath) {
-  static const auto& finishes =
-      *new Set<std::string>{"ILiveService/FinishAsync",          "ILiveService/FinishDJSimulatorAsync",
-                            "IEventRaidService/FinishRaidAllStarLiveAsync", "ITowerService/FinishAsync",
-                            "IChampionshipService/FinishAsync",  "IGradeService/FinishAsync",
-                            "IQuestService/FinishAsync"};
+  static const auto& finishes = *new Set<std::string>{"ILiveService/FinishAsync",
+                                                      "ILiveService/FinishDJSimulatorAsync",
+                                                      "IEventRaidService/FinishRaidAllStarLiveAsync",
+                                                      "ITowerService/FinishAsync",
+                                                      "IChampionshipService/FinishAsync",
+                                                      "IGradeService/FinishAsync",
+                                                      "IQuestService/FinishAsync"};
   return finishes.Contains(methodPath);
 }
 
-bool MayChange(const RpcException& error) {
+Failure Classify(const RpcException& error) {
   using enum ApiStatusCode;
-  if (!error.IsRefusal()) return true;
-  static const auto& passing = *new Set<int>{
-      ToInt(ApiAlreadyProcessing), ToInt(ReplayUnavailable),   ToInt(NeedToGoTitle),        ToInt(Maintenance),
+  static const auto& passingRefusals = *new Set<int>{
+      ToInt(ApiAlreadyProcessing), ToInt(ReplayUnavailable),    ToInt(NeedToGoTitle),        ToInt(Maintenance),
       ToInt(NeedClientUpdate),     ToInt(TemporaryUnavailable), ToInt(ApiNeedsClientUpdate), ToInt(LoginTokenNotFound),
-      ToInt(UserSessionNotValid),  ToInt(UserSessionExpired),  ToInt(AnotherDeviceLogined), ToInt(UserAccessDisabled),
+      ToInt(UserSessionNotValid),  ToInt(UserSessionExpired),   ToInt(AnotherDeviceLogined), ToInt(UserAccessDisabled),
       ToInt(DateHasChanged)};
-  return passing.Contains(error.StatusCode());
+  // The call may not have reached the server, or its answer not the device: the next try may fare otherwise.
+  static const auto& passingFailures =
+      *new Set<int>{RpcStatus::Cancelled,         RpcStatus::Unknown,     RpcStatus::DeadlineExceeded,
+                    RpcStatus::ResourceExhausted, RpcStatus::Unavailable, RpcStatus::DataLoss};
+  if (error.IsRefusal()) return passingRefusals.Contains(error.StatusCode()) ? Failure::MayChange : Failure::Refused;
+  return passingFailures.Contains(error.StatusCode()) ? Failure::MayChange : Failure::Repeats;
+}
+
+bool MayChange(const RpcException& error) { return Classify(error) == Failure::MayChange; }
+
+bool IsRefusedForGood(const RpcException& error) { return Classify(error) == Failure::Refused; }
+
+bool IsStart(const std::string& methodPath) {
+  static const auto& starts = *new Set<std::string>{"ILiveService/StartSoloLiveAsync",
+                                                    "ILiveService/StartDJSimulatorAsync",
+                                                    "ILiveService/StartTrainingLiveAsync",
+                                                    "IEventRaidService/StartRaidAllStarSoloLiveAsync",
+                                                    "IEventGrowthService/StartAsync",
+                                                    "ITowerService/StartAsync",
+                                                    "IChampionshipService/StartAsync",
+                                                    "IGradeService/StartAsync",
+                                                    "IQuestService/StartAsync"};
+  return starts.Contains(methodPath);
 }
 
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {
@@ -218,7 +306,7 @@ void Answered(const RequestContext& context) {
 
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold) {
   const auto kept = KeptFor(methodPath);
-  if (!kept || MayChange(error)) return;
+  if (!kept || !IsRefusedForGood(error)) return;
   if (isTold) {
     Forget(*kept);
     return;
@@ -273,6 +361,7 @@ bool IsUnanswered(const std::string& playerId) {
 }
 
 Task<> SendAgainAsync() {
+  Counted().reset();
   // One that could not be read, or that was found empty, is told of before anything is sent.
   co_await TellLostAsync();
   const auto kept = KeptOfSignedIn();
@@ -283,23 +372,56 @@ Task<> SendAgainAsync() {
   }
   if (kept->IsRefused) co_return co_await TellRefusedAsync();
 
-  std::vector<int> lasting;
-  for (const ApiStatusCode code : EnumValues<ApiStatusCode>()) {
-    if (!MayChange(RpcException(ToInt(code), ""))) lasting.push_back(ToInt(code));
-  }
-  const auto sent =
-      co_await ApiClient::SendAgainAsync(kept->MethodPath, kept->Arguments, kept->Token, std::move(lasting)).Settled();
-  const auto* error = sent.FailureAs<RpcException>();
-  if (error && !MayChange(*error)) {
-    {
-      const auto reachable = InputBlockController::GiveWayWhileHeld();
-      co_await ShowMessageAsync(Note(*kept, error));
-    }
-    Forget(*kept);
+  const auto sent = co_await SendKeptAsync(*kept).Settled();
+  if (sent.IsSucceeded()) {
+    Counted() = CountedNote(*kept, sent.Result());
     co_return;
   }
-  sent.Result();
+  const auto* error = sent.FailureAs<RpcException>();
+  // The way to the title that the pipeline has shown, as a server under maintenance: the sign-in ends there.
+  if (!error || (error->IsRefusal() && MayChange(*error))) sent.Result();
+  const Failure failure = Classify(*error);
+  if (failure == Failure::Repeats) {
+    kept->FailedSignIns = kept->LastFailure == error->StatusCode() ? kept->FailedSignIns + 1 : 1;
+    kept->LastFailure = error->StatusCode();
+  }
+  if (failure == Failure::Refused) co_return co_await GiveUpAsync(kept, *error);
+  if (kept->FailedSignIns >= SignInsBeforeGivingUp) co_return co_await GiveUpAsync(kept);
+  if (!kept->IsToldItGoesAgain) {
+    co_await TellAsync(GameText::KeptFinishGoesAgain.Format(kept->Title));
+    kept->IsToldItGoesAgain = true;
+  }
+  Keep(kept);
+}
+
+Task<> TellCountedAsync() {
+  const auto note = std::exchange(Counted(), std::nullopt);
+  if (note) co_await TellAsync(*note);
+}
+
+Task<> SendBeforeStartAsync() {
+  for (;;) {
+    const auto kept = KeptOfSignedIn();
+    if (!kept || !IsFinish(kept->MethodPath) || kept->Token.empty() || kept->IsRefused) co_return;
+    const auto sent = co_await SendKeptAsync(*kept).Settled();
+    if (sent.IsSucceeded()) co_return co_await TellAsync(CountedNote(*kept, sent.Result()));
+    const auto* error = sent.FailureAs<RpcException>();
+    if (!error || (error->IsRefusal() && MayChange(*error))) sent.Result();
+    if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, *error);
+    const bool retries = co_await AskAsync(GameText::KeptFinishUnsentBeforeStart.Format(kept->Title),
+                                           GameText::GiveUpKeptFinish, GameText::Retry);
+    if (!retries) co_return co_await GiveUpAsync(kept);
+  }
 }
 
 }  // namespace KeptFinish
+
+Task<ResponseContext> KeptFinishFilter::SendAsync(Ref<RequestContext> context, Next next) {
+  if (!context->Options.IsQuiet && KeptFinish::IsStart(context->MethodPath) &&
+      KeptFinish::IsUnanswered(LoginSaveData::Instance()->PlayerId())) {
+    co_await KeptFinish::SendBeforeStartAsync();
+  }
+  co_return co_await next(context);
+}
+
 }  // namespace Game

@@ -36,7 +36,13 @@ struct KeptFinishFields {
 /// once.
 class KeptFinishRecord : public RefCounted, public KeptFinishFields {
  public:
-  RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion);
+  /// The sign-ins in a row at which it went again and failed in the same lasting way, and that way's status.
+  int FailedSignIns = 0;
+  int LastFailure = 0;
+  /// The player has been told that its result goes again later.
+  bool IsToldItGoesAgain = false;
+  RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion,
+         FailedSignIns, LastFailure, IsToldItGoesAgain);
 };
 
 /// The kept finishes of this device, enciphered as every saved record is: one for each player who has signed in here,
@@ -84,9 +90,22 @@ void ForgetDescription();
 
 /// Whether `methodPath` finishes a live.
 bool IsFinish(const std::string& methodPath);
-/// Whether a refusal may be answered otherwise when the same call goes again later, as a server under maintenance or a
-/// session that has expired; a refusal of the live itself, as of a play that is not open, stays.
+/// What a finish's failure says of the same call sent again later.
+enum class Failure {
+  /// It may be answered otherwise: the server out of reach, a deadline, a server under maintenance, a session that has
+  /// expired.
+  MayChange,
+  /// The same call is answered so again, though the live itself was not refused: an internal error, a body that the
+  /// server cannot read.
+  Repeats,
+  /// The live itself is refused for good, as a play that is not open.
+  Refused,
+};
+Failure Classify(const RpcException& error);
 bool MayChange(const RpcException& error);
+bool IsRefusedForGood(const RpcException& error);
+/// The sign-ins in a row whose finish sent again fails in the same way that repeats, after which it is given up.
+inline constexpr int SignInsBeforeGivingUp = 3;
 
 /// The token for a finish about to be sent: the kept one when the same finish goes again, else a new one. Keeps the
 /// finish of the live that `Describe` named, with that token, before it goes; empty for any other call.
@@ -110,9 +129,19 @@ std::string RetireQuestion(const std::string& methodPath);
 /// what it cost, and forgets it.
 Task<> TellRefusedAsync();
 /// After the sign-in, before anything of the player is read: the kept finish of the player who signed in goes again
-/// with its token. A refusal for good is told with what the live cost, and the finish forgotten; a failure that may
-/// change keeps it for the next sign-in, and fails the sign-in as every call does.
+/// with its token. A refusal for good is told with what the live cost, and the finish forgotten. Any other failure
+/// keeps it for the next sign-in and the next start, and the sign-in goes on, the player told once that it goes
+/// again; one that has failed in the same way that repeats at `SignInsBeforeGivingUp` sign-ins is given up and told
+/// with its cost. Only one that takes the player to the title, as maintenance, fails the sign-in.
 Task<> SendAgainAsync();
+/// As home first opens after the sign-in: tells of the kept finish that it sent and the server counted, with what it
+/// brought.
+Task<> TellCountedAsync();
+/// Before a live's start: the kept finish of the player goes again, as the start would close the play that it waits
+/// for. Still failing, the player chooses to try again or to give it up, told then with what it cost.
+Task<> SendBeforeStartAsync();
+/// Whether `methodPath` starts a live whose start closes an open play.
+bool IsStart(const std::string& methodPath);
 /// Whether a finish of that player is still unanswered.
 bool IsUnanswered(const std::string& playerId);
 
@@ -125,5 +154,11 @@ void ForgetAccount(const std::string& playerId);
 Task<> TellLostAsync();
 
 }  // namespace KeptFinish
+
+/// The outermost of the pipeline's filters: a live's start waits for the kept finish to go again first.
+class KeptFinishFilter final : public ClientFilter {
+ public:
+  Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
+};
 
 }  // namespace Game

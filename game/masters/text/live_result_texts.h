@@ -12,6 +12,8 @@ extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
     EventStockUseNum, EpisodeUnlockDateTime, HasNoEventEpisode, ManualModeRecommendText, RatingReward,
     AffectionReachRewards, LiveFinishRefused, LiveFinishRefusedSpent, LiveFinishRefusedVoltage,
     LiveFinishRefusedVoltageSpent;
+extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStart, GiveUpKeptFinish, KeptLiveCounted,
+    KeptLiveCountedBrought, KeptLiveBroughtExp;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -20,6 +20,7 @@
 #include "game/masters/date_time_helper.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/popup_root.h"
+#include "shared/services/live_result.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/config.h"
 #include "pumice/input/default_input_blocker.h"
@@ -565,6 +566,176 @@ TEST_F(StartedApp, AKeptFinishThatCannotBeReadIsToldAsItsLivesLostResult) {
     EXPECT_EQ(_wire->Sent.Count(), sentBefore);
     EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
   }
+}
+
+TEST(KeptFinishFailures, AreToldApartByWhetherTheSameCallMayBeAnsweredOtherwise) {
+  using enum KeptFinish::Failure;
+  using enum ApiStatusCode;
+  const std::pair<int, KeptFinish::Failure> cases[] = {
+      {RpcStatus::Unavailable, MayChange},    {RpcStatus::DeadlineExceeded, MayChange},
+      {RpcStatus::DataLoss, MayChange},       {ToInt(Maintenance), MayChange},
+      {ToInt(UserSessionExpired), MayChange}, {ToInt(TemporaryUnavailable), MayChange},
+      {RpcStatus::Internal, Repeats},         {RpcStatus::InvalidArgument, Repeats},
+      {RpcStatus::Unimplemented, Repeats},    {ToInt(LiveAlreadyEnded), Refused},
+      {ToInt(TermsNotValid), Refused},        {ToInt(BadRequest), Refused}};
+  for (const auto& [status, failure] : cases) {
+    SCOPED_TRACE(status);
+    const RpcException error(status, "");
+    EXPECT_EQ(KeptFinish::Classify(error), failure);
+    EXPECT_EQ(KeptFinish::MayChange(error), failure == MayChange);
+    EXPECT_EQ(KeptFinish::IsRefusedForGood(error), failure == Refused);
+  }
+}
+
+/// A finish of はじまりの歌 kept for player A, as one whose answer never came.
+class KeptAtSignIn : public StartedApp {
+ protected:
+  void SetUp() override {
+    StartedApp::SetUp();
+    _filters.Insert(0, New<KeptFinishFilter>());
+    ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
+    LoginSaveData::Instance()->UpdatePlayerId("A");
+  }
+  void TearDown() override {
+    ApiClient::SetMainChannel(nullptr, {});
+    StartedApp::TearDown();
+  }
+
+  /// Its token.
+  std::string Keep(const char* arguments) {
+    KeptFinish::Describe("はじまりの歌", "コアx5");
+    const Disposable described([] { KeptFinish::ForgetDescription(); });
+    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
+                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
+    RunFrames(2);
+    const std::string token = _wire->Sent.Last()[HeaderKeys::RequestToken];
+    Fail(ToInt(ApiStatusCode::Maintenance));
+    EXPECT_TRUE(call.FailureAs<RpcException>());
+    EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+    return token;
+  }
+  static Task<> SignIn() {
+    const Task<> sent = KeptFinish::SendAgainAsync();
+    RunFrames(2);
+    return sent;
+  }
+  Task<> Start() {
+    const Task<> start = New<UnaryInvoker>("ILiveService", nullptr, _filters, CallOptions())
+                             ->InvokeAsync("StartSoloLiveAsync", OperationMark::UseRequestToken, {});
+    RunFrames(2);
+    return start;
+  }
+  /// Answers the newest attempt with a live's results that brought EXP.
+  void AnswerResults(int userExp) {
+    const CryptoManager cipher(_key);
+    const auto result = New<LiveResult>();
+    result->UserExp = userExp;
+    const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(New<ResponseBase>()))));
+    _wire->Pending.TrySetResult(
+        ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(MessagePack::Serialize(result))});
+    RunFrames(2);
+  }
+
+  const std::string _goesAgain =
+      "確認|「はじまりの歌」の結果をサーバーに送れませんでした。\n次のサインインの後や、次のライブを始める前に\n"
+      "もう一度送ります。|OK";
+  const std::string _givenUp =
+      "確認|「はじまりの歌」の結果は受け付けられませんでした。\n消費したコアx5は戻りません。|OK";
+};
+
+// A kept finish whose resend keeps failing never holds the sign-in: each goes on, the player told at the first alone
+// that the result goes again; one out of reach is kept however often, and one that goes through at last is counted
+// and told with what it brought, once the player's state is read.
+TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough) {
+  const std::string token = Keep("live 1");
+  const std::pair<int, std::string> signIns[] = {{RpcStatus::Internal, _goesAgain}, {RpcStatus::InvalidArgument, ""},
+                                                 {RpcStatus::Internal, ""},         {RpcStatus::Unavailable, ""},
+                                                 {RpcStatus::Unavailable, ""},      {RpcStatus::Unavailable, ""},
+                                                 {RpcStatus::InvalidArgument, ""}};
+  for (const auto& [status, dialogue] : signIns) {
+    SCOPED_TRACE(status);
+    const Task<> sent = SignIn();
+    EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+    Fail(status);
+    EXPECT_EQ(Dialogue(), dialogue);
+    if (!dialogue.empty()) Press(0);
+    EXPECT_TRUE(sent.IsSucceeded());
+    EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+  }
+  const Task<> sent = SignIn();
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  AnswerResults(120);
+  EXPECT_TRUE(sent.IsSucceeded());
+  EXPECT_EQ(Dialogue(), "");
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  for (const std::string told :
+       {"確認|「はじまりの歌」の結果がサーバーに届き、反映されました。\n獲得：EXP+120|OK", ""}) {
+    const Task<> telling = KeptFinish::TellCountedAsync();
+    RunFrames(2);
+    EXPECT_EQ(Dialogue(), told);
+    if (!told.empty()) Press(0);
+    EXPECT_TRUE(telling.IsSucceeded());
+  }
+  EXPECT_EQ(_wire->Sent.Count(), 9);
+}
+
+// Failing in the same way that repeats at the sign-ins in a row, it is given up at the last, told with its cost.
+TEST_F(KeptAtSignIn, AFinishThatFailsTheSameWayAtSeveralSignInsIsGivenUpWithItsCost) {
+  Keep("live 1");
+  for (int signIn = 1; signIn <= KeptFinish::SignInsBeforeGivingUp; ++signIn) {
+    SCOPED_TRACE(signIn);
+    const Task<> sent = SignIn();
+    Fail(RpcStatus::Internal);
+    const bool isLast = signIn == KeptFinish::SignInsBeforeGivingUp;
+    EXPECT_EQ(Dialogue(), signIn == 1 ? _goesAgain : isLast ? _givenUp : "");
+    if (signIn == 1 || isLast) Press(0);
+    EXPECT_TRUE(sent.IsSucceeded());
+    EXPECT_EQ(KeptFinish::IsUnanswered("A"), !isLast);
+  }
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
+// A live's start sends the kept finish first, as the start would close the play that it waits for: still failing,
+// the player tries again or gives it up, told then with its cost, and only then does the start go.
+TEST_F(KeptAtSignIn, ALivesStartSendsTheKeptFinishFirstAndAsksWhileItFails) {
+  const std::string asked =
+      "確認|「はじまりの歌」の結果をまだサーバーに送れていません。\nあきらめてライブを始めると、その結果は反映されま"
+      "せん。|あきらめる|リトライ";
+  std::string token = Keep("live 1");
+  Task<> start = Start();
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Fail(RpcStatus::Internal);
+  EXPECT_EQ(Dialogue(), asked);
+  Press(1);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  AnswerResults(0);
+  EXPECT_EQ(Dialogue(), "確認|「はじまりの歌」の結果がサーバーに届き、反映されました。|OK");
+  EXPECT_FALSE(start.IsCompleted());
+  Press(0);
+  EXPECT_NE(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(start.IsSucceeded());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+
+  token = Keep("live 2");
+  start = Start();
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Fail(RpcStatus::Unavailable);
+  EXPECT_EQ(Dialogue(), asked);
+  Press(0);
+  EXPECT_EQ(Dialogue(), _givenUp);
+  Press(0);
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  EXPECT_NE(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(start.IsSucceeded());
+
+  // Nothing kept: the start goes at once.
+  const int sent = _wire->Sent.Count();
+  start = Start();
+  EXPECT_EQ(_wire->Sent.Count(), sent + 1);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(start.IsSucceeded());
 }
 
 TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
