@@ -386,11 +386,12 @@ Task<> SendAgainAsync() {
     kept->LastFailure = error->StatusCode();
   }
   if (failure == Failure::Refused) co_return co_await GiveUpAsync(kept, *error);
+  // Counted on the disk before anything is told: a game killed meanwhile has had this sign-in.
+  Keep(kept);
   if (kept->FailedSignIns >= SignInsBeforeGivingUp) co_return co_await GiveUpAsync(kept);
-  if (!kept->IsToldItGoesAgain) {
-    co_await TellAsync(GameText::KeptFinishGoesAgain.Format(kept->Title));
-    kept->IsToldItGoesAgain = true;
-  }
+  if (kept->IsToldItGoesAgain) co_return;
+  co_await TellAsync(GameText::KeptFinishGoesAgain.Format(kept->Title));
+  kept->IsToldItGoesAgain = true;
   Keep(kept);
 }
 
