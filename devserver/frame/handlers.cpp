@@ -17,6 +17,11 @@ bool Handlers::AddAnswerHook(AnswerHook hook) {
   return true;
 }
 
+bool Handlers::AddRefusal(const char* hub, const char* name, Refusal refusal) {
+  All().Refusals.GetOrAdd(hub).Add(HubMethodId(name), refusal);
+  return true;
+}
+
 bool Handlers::AddTicker(Ticker ticker) {
   All().Tickers.Add(ticker);
   return true;

@@ -18,6 +18,14 @@
       [](Call& call, ByteSpan request) { return decltype(Service::Name)::Serve(&Service##_##Name, call, request); }); \
   static decltype(Service::Name)::Result Service##_##Name(Call& call __VA_OPT__(, ) __VA_ARGS__)
 
+/// What the server does when it refuses a hub's operation, planned by "fail" or its handler's own: the state that a
+/// refusal leaves, which a handler skipped by a planned refusal would otherwise never set. The body sees `call`.
+#define ON_HUB_REFUSAL(Hub, Name)                                              \
+  static void Hub##_##Name##_Refused(Call& call);                              \
+  static const bool Hub##_##Name##_RefusalIsRegistered =                       \
+      ::DevServer::Handlers::AddRefusal(#Hub, #Name, &Hub##_##Name##_Refused); \
+  static void Hub##_##Name##_Refused(Call& call)
+
 /// Runs after the handler of every unary call of a signed-in `account`: the place to fill in badges and cleared
 /// missions.
 #define ON_EVERY_ANSWER(Name)                                                         \
@@ -55,6 +63,7 @@ struct Handlers {
   using Operation = Bytes (*)(Call& call, ByteSpan request);
   using AnswerHook = void (*)(Call& call, const Account& account);
   using Ticker = void (*)(Call& call);
+  using Refusal = void (*)(Call& call);
   struct Command {
     std::string Usage;
     std::string (*Run)(Call& call, const Array<std::string>& arguments);
@@ -67,6 +76,7 @@ struct Handlers {
   static bool AddOperation(const char* service, const char* name, Operation handler);
   static bool AddAnswerHook(AnswerHook hook);
   static bool AddTicker(Ticker ticker);
+  static bool AddRefusal(const char* hub, const char* name, Refusal refusal);
   static bool AddCommand(const char* usage, decltype(Command::Run) run);
   using Page = PageAnswer (*)(Call& call, const Map<std::string, std::string>& query);
   static bool AddPage(const char* name, Page page);
@@ -82,6 +92,8 @@ struct Handlers {
   Map<std::string, Map<int, Operation>> Operations;
   Array<AnswerHook> AnswerHooks;
   Array<Ticker> Tickers;
+  /// By hub, then by `HubMethodId` of the operation's name.
+  Map<std::string, Map<int, Refusal>> Refusals;
   Map<std::string, Command> Commands;
   Map<std::string, Page> Pages;
 };

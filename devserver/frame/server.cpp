@@ -24,8 +24,18 @@ class HubDispatcher final : public HubSession {
   Bytes Invoke(int methodId, ByteSpan arguments) override {
     Bytes result;
     const auto failure = _server.TakeHubFailure(_hub, methodId);
+    const auto* hooks = Handlers::All().Refusals.Find(_hub);
+    const auto* refused = hooks ? hooks->Find(methodId) : nullptr;
     if (!failure || failure->AfterHandling) {
-      Transact([&](Call& call) { result = Handlers::All().Find(_hub, methodId)(call, arguments); });
+      try {
+        Transact([&](Call& call) { result = Handlers::All().Find(_hub, methodId)(call, arguments); });
+      } catch (const RpcException&) {
+        if (refused) Transact(*refused);
+        throw;
+      }
+    } else if (refused) {
+      // Refused as planned, the call leaves what the server's own refusal of it would.
+      Transact(*refused);
     }
     if (!failure) return result;
     if (!failure->Detail.empty()) throw RpcException(failure->Status, failure->Detail);

@@ -351,11 +351,16 @@ HANDLE(IMultiLiveHub, SendResultAsync, Ref<MultiLiveResult> result) {
   const JudgedPlay play =
       JudgeFinish(call, call.Player(member->AccountId), *member->Start, result->LiveFinishRequest, true);
   result->ClearRank = play.ClearRank;
+  member->IsResultRefused = false;
   member->Result = result;
   member->LastScore = result->LiveFinishRequest->ScoreData;
   Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnFinishLive, member->AccountId, result));
   TryEndLive(call, room, false);
 }
+
+/// A refused result leaves its player in the room, which waits for it no more: the live ends with the others, and every
+/// member's results, the refused player's too, show it as the room heard it last.
+ON_HUB_REFUSAL(IMultiLiveHub, SendResultAsync) { RefuseResult(call); }
 
 HANDLE(IMultiLiveHub, PingAsync) {}
 

@@ -173,6 +173,7 @@ void BeginMusicSelect(Call& call, Room& room) {
     member->ChartIds = {};
     member->HasStarted = member->IsFeverReady = false;
     member->Result = nullptr;
+    member->IsResultRefused = false;
     member->LastScore = {};
     member->User->IsPlaying = false;
     if (const auto account = call.FindAccount(member->AccountId); account && !member->IsComputer()) {
@@ -289,19 +290,32 @@ void TryBeginLive(Call& call, Room& room, bool isDeadlinePast) {
 
 void TryEndLive(Call& call, Room& room, bool isDeadlinePast) {
   const auto players = room.Players();
-  const bool isEveryPlayerIn = players.All([](const auto& member) { return member->Result != nullptr; });
+  const auto isIn = [](const auto& member) { return member->Result != nullptr || member->IsResultRefused; };
+  const bool isEveryPlayerIn = players.All(isIn);
   if (!isDeadlinePast && !isEveryPlayerIn) return;
   if (!isEveryPlayerIn) {
     // A player still in the live when its time is up is out of it, and its stream ends, so that its game plays on
     // alone and says so, where its next sample and its result would be refused by a room that had ended. The last one
     // to leave ends the live for the others, or closes the room.
     for (const auto& member : players) {
-      if (member->Result) continue;
+      if (isIn(member)) continue;
       const Ref<HubPeer> peer = member->Peer;
       Leave(call, room, member);
       if (peer) peer->Disconnect();
     }
     return;
+  }
+  // A player whose result the room refused finishes as every member heard it last, not cleared, itself too: every
+  // member's results show the same room. It stays in the room, as a private room's next live needs.
+  for (const auto& member : players) {
+    if (member->Result) continue;
+    const auto result = New<MultiLiveResult>();
+    result->LiveFinishRequest = New<LiveFinishRequest>();
+    result->LiveFinishRequest->PlayIdx = room.PlayIdx;
+    result->LiveFinishRequest->ScoreData = member->LastScore;
+    result->ClearRank = ClearRank::NotClear;
+    member->Result = result;
+    Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnFinishLive, member->AccountId, result));
   }
   // Computers finish with the players, and the room waits for none of them.
   for (const auto& member : room.Present()) {
@@ -332,6 +346,18 @@ void TryEndLive(Call& call, Room& room, bool isDeadlinePast) {
       if (member->IsComputer()) Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnLeave, member->AccountId));
     }
   }
+}
+
+}  // namespace DevServer
+
+namespace DevServer {
+
+void RefuseResult(Call& call) {
+  const auto member = Rooms::SeatOf(call);
+  const auto room = member && !member->IsGone ? Rooms::Of(call).RoomOf(*member) : nullptr;
+  if (!room || room->Phase != RoomPhase::Live || !member->HasStarted || member->Result) return;
+  member->IsResultRefused = true;
+  TryEndLive(call, *room, false);
 }
 
 }  // namespace DevServer

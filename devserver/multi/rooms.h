@@ -81,6 +81,9 @@ struct RoomMember : RefCounted {
   DeckCeiling Ceiling;
   bool IsFeverReady = false;
   Ref<MultiLiveResult> Result;
+  /// The room refused the member's result: the live does not wait for another, and ends with the member's last score
+  /// that it took, not cleared, as every member has heard it. A result that fits may still come before the end.
+  bool IsResultRefused = false;
   ScoreData LastScore;
 
   // Computers only.
@@ -185,6 +188,8 @@ void TellDifficultySelect(Call& call, Room& room);
 void TryFinishDifficultySelect(Call& call, Room& room, bool isDeadlinePast);
 void TryBeginLive(Call& call, Room& room, bool isDeadlinePast);
 void TryEndLive(Call& call, Room& room, bool isDeadlinePast);
+/// The room has refused the result of the member who calls, by its own judgement or as planned: the member is in.
+void RefuseResult(Call& call);
 
 /// What a member may pick: on sale, with a chart, no lesson, valid for a mix's middle part in a medley room, and free
 /// to stream in a fair-use room.

@@ -81,6 +81,7 @@ void MultiConnectionHolderModule::Awake() {
   _receiver->OnBeginLiveAsObservable().Subscribe(this, [this](const Ref<MultiLiveStartResponse>& start) {
     SetPlaying(true);
     _liveState = &MultiLiveState::Live;
+    _isLiveEnded = false;
     AssistStatuses = start->AssistStatuses;
   });
   _receiver->OnAllUserDifficultySelectedAsObservable().Subscribe(this, [this](const Array<int>& musicIds) {
@@ -95,6 +96,7 @@ void MultiConnectionHolderModule::Awake() {
     _playData.Set(userId, {result->LiveFinishRequest->ScoreData, result->ClearRank});
     if (Player::IsMe(userId)) _liveState = &MultiLiveState::FinishLive;
   });
+  _receiver->OnAllUserLiveEndedAsObservable().Subscribe(this, [this] { _isLiveEnded = true; });
 }
 
 void MultiConnectionHolderModule::OnDestroy() {
@@ -173,14 +175,33 @@ Task<> MultiConnectionHolderModule::SendResultAsync(Ref<MultiLiveResult> result)
   // The room tells every member's finish, the player's own too, and the results show them side by side. A room that
   // has been lost never will: the player's own is known here, where the last score heard would read as not cleared.
   if (!Client().IsConnected()) KeepOwnFinish(*result);
-  const auto sent = co_await Client().SendResultAsync(result).Settled();
+  const IMultiLiveHub sending = Client();
+  const auto sent = co_await sending.SendResultAsync(result).Settled();
   if (sent.IsSucceeded() || sent.IsCanceled() || IsDestroyed()) co_return;
+  const auto* refusal = sent.FailureAs<RpcException>();
+  const int status = refusal ? refusal->StatusCode() : RpcStatus::Unavailable;
+  // A room that refused the result, or whose answer was lost, waits for the player no more while its stream stays: it
+  // ends the live with the others and tells every member, the player too, the player's finish as it holds it, so that
+  // every member's results show the same room, and the player keeps the seat for a private room's next live.
+  if (sending.IsConnected() && Client().Invoker == sending.Invoker) {
+    Log::Warning(Format("The room did not take the result ({0}); its end is awaited as any live's", status));
+    if (!_isLiveEnded) AwaitEndAsync(result, sending).Forget();
+    co_return;
+  }
+  co_await GoOnWithoutRoomAsync(result, status);
+}
+
+Task<> MultiConnectionHolderModule::AwaitEndAsync(Ref<MultiLiveResult> result, IMultiLiveHub sending) {
+  co_await WhenAny(_receiver->OnAllUserLiveEndedAsObservable().FirstAsync(), sending.WaitForDisconnect());
+  if (IsDestroyed() || _isLiveEnded) co_return;
+  co_await GoOnWithoutRoomAsync(result, RpcStatus::Unavailable);
+}
+
+Task<> MultiConnectionHolderModule::GoOnWithoutRoomAsync(Ref<MultiLiveResult> result, int status) {
   // The live's finish is in at the server already; only the room has not heard it, and will not tell the others' ends
   // to the player, who would wait for them on the results for ever. The room's stream ends, as a lost one after the
   // result does, and the substitute carries the results on.
-  const auto* refusal = sent.FailureAs<RpcException>();
-  Log::Warning(Format("The room did not take the result ({0}); the results go on without it",
-                      refusal ? refusal->StatusCode() : RpcStatus::Unavailable));
+  Log::Warning(Format("The room did not take the result ({0}); the results go on without it", status));
   const IMultiLiveHub lost = Client();
   // An answer lost after the room took the result may have come after the room told the finish.
   if (!_liveState->IsFinish) KeepOwnFinish(*result);

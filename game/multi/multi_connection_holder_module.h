@@ -129,6 +129,11 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   void SetPlaying(bool isPlaying);
   /// The player's own finish, as the room would have told it.
   void KeepOwnFinish(const MultiLiveResult& result);
+  /// A room that did not take the result, and whose stream stayed, tells the end of the live; should the stream end
+  /// before it does, the results go on without the room.
+  Task<> AwaitEndAsync(Ref<MultiLiveResult> result, IMultiLiveHub sending);
+  /// The room will not tell the others' ends: the substitute carries the results on.
+  Task<> GoOnWithoutRoomAsync(Ref<MultiLiveResult> result, int status);
   void CollectCharts(const Array<int>& musicIds);
 
   Ref<MultiLiveHubReceiver> _receiver = New<MultiLiveHubReceiver>();
@@ -138,6 +143,8 @@ class MultiConnectionHolderModule : public LiveRoomModule {
   Ref<HubConnection> _connection;
   bool _isConnecting = false;
   bool _hasLostRoom = false;
+  /// The room has told that every member's live has ended, since the live began.
+  bool _isLiveEnded = false;
   const MultiLiveState* _liveState = &MultiLiveState::Joined;
   Array<Ref<RoomUser>> _users;
   Map<UserId, Play> _playData;

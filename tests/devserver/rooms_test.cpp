@@ -644,6 +644,77 @@ TEST_F(RoomsTest, APrivateRoomWaitsAfterItsLiveForItsMembersToComeBackAndPlayAga
   WaitFor("pick " + std::to_string(guest.Id) + " 2");
 }
 
+// A result that the room refuses leaves its player in the room, which waits for it no more: the live ends with the
+// others, every member hears the same finishes (the refused player's as the room heard it last, not cleared), and in a
+// private room the player comes back on its own stream as the owner it was. Where the room waited for that result, the
+// refused player never heard the end, its game left the room to show its results alone, its seat went with its
+// stream, and its way back was refused while the guest was left the room's owner.
+TEST_F(RoomsTest, ARefusedResultLeavesItsPlayerInTheRoomAndEveryMemberHearsTheSameEnd) {
+  Member& owner = NewMember();
+  const auto request = New<PrivateRoomRequest>();
+  request->RoomId = 1;
+  request->Comment = "again";
+  const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
+  owner.Connect(created->Matching->RoomServerUrl);
+  ResultOf(owner.Hub.CreatePrivateRoomAsync(created->Info->Key, created->Matching->Token));
+  Member& guest = NewMember();
+  const auto found = ResultOf(guest.Matching().JoinPrivateRoomAsync(created->Info->Key));
+  guest.Connect(found->Matching->RoomServerUrl);
+  ResultOf(guest.Hub.JoinPrivateRoomAsync(created->Info->Key, found->Matching->Token));
+  ResultOf(owner.Hub.SendStartMultiPlayAsync());
+  WaitFor("music select");
+  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectMusicAsync(2, false));
+  WaitFor("difficulty select");
+  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectDifficultyAsync({21}));
+  WaitFor("all selected");
+  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SendLiveStartDataAsync(StartOf(*member, 0)));
+  WaitFor("live");
+  const std::int64_t playIdx = owner.Heard->Start->PlayIdx;
+  ResultOf(owner.Hub.SendLiveInfoAsync({.Hp = 50, .Score = 3000, .MaxCombo = 10, .PerfectCount = 10}));
+  WaitFor("score " + std::to_string(owner.Id) + " 3000");
+
+  // The owner's result claims more than the chart has; the guest's fits.
+  const auto forged = ResultWith(playIdx, 9000);
+  forged->LiveFinishRequest->ScoreData.PerfectCount = 500;
+  forged->ClearRank = ClearRank::FullCombo;
+  EXPECT_EQ(StatusOf(owner.Hub.SendResultAsync(forged)), ToInt(ApiStatusCode::BadRequest));
+  EXPECT_TRUE(owner.Hub.IsConnected());
+  ResultOf(guest.Hub.SendResultAsync(ResultWith(playIdx, 7000)));
+  WaitFor("all ended");
+
+  for (const std::int64_t id : owner.Heard->Start->AssistStatuses.Keys()) {
+    ASSERT_TRUE(owner.Heard->Clears.ContainsKey(id)) << id;
+    EXPECT_EQ(owner.Heard->Clears[id], guest.Heard->Clears[id]) << id;
+    const ScoreData mine = owner.Heard->Scores[id].Last();
+    const ScoreData theirs = guest.Heard->Scores[id].Last();
+    EXPECT_EQ(mine.Score, theirs.Score) << id;
+    EXPECT_EQ(mine.GetEvaluationCounts(), theirs.GetEvaluationCounts()) << id;
+    EXPECT_EQ(mine.MaxCombo, theirs.MaxCombo) << id;
+  }
+  EXPECT_EQ(guest.Heard->Clears[owner.Id], ClearRank::NotClear);
+  EXPECT_EQ(guest.Heard->Scores[owner.Id].Last().Score, 3000);
+
+  // Both come back, the guest first, and the owner starts the next live.
+  EXPECT_EQ(ResultOf(guest.Hub.ReJoinPrivateRoomAsync()).Count(), 2);
+  EXPECT_EQ(ResultOf(owner.Hub.ReJoinPrivateRoomAsync()).Count(), 2);
+  for (Member* member : {&owner, &guest}) member->Heard->Log.Clear();
+  ResultOf(owner.Hub.SendStartMultiPlayAsync());
+  WaitFor("music select");
+}
+
+// The same when the refusal is planned, as a script's "fail" plans it: the room does not wait for the result that it
+// refused, and tells the refused player the end of the live.
+TEST_F(RoomsTest, APlannedRefusalOfAResultEndsTheLiveAsTheRoomsOwnDoes) {
+  const auto [first, second] = PlayChart21();
+  const std::int64_t playIdx = first->Heard->Start->PlayIdx;
+  Command("fail DataError SendResultAsync");
+  EXPECT_EQ(StatusOf(first->Hub.SendResultAsync(ResultWith(playIdx, 500))), ToInt(ApiStatusCode::DataError));
+  ResultOf(second->Hub.SendResultAsync(ResultWith(playIdx, 700)));
+  WaitFor("all ended");
+  EXPECT_EQ(second->Heard->Clears[first->Id], ClearRank::NotClear);
+  EXPECT_EQ(first->Heard->Clears[first->Id], ClearRank::NotClear);
+}
+
 // A hurry that names a step ends the waits of the rooms at that step only: a room that has gone on keeps its own
 // deadline, as a game in a window, whose clock has fallen behind the server's, needs.
 TEST_F(RoomsTest, AHurryOfAStepLeavesARoomPastItToItsOwnDeadline) {
