@@ -21,6 +21,7 @@ DEFINE_RECORD(KeptFinishRecord);
 DEFINE_RECORD(KeptFinishSaveData);
 DEFINE_RECORD(KeptLiveRecord);
 DEFINE_RECORD(KeptLivesSaveData);
+DEFINE_RECORD(CountedLivesSaveData);
 
 void KeptFinishSaveData::OnAfterDeserialize() {
   if (MethodPath.empty()) return;
@@ -215,10 +216,22 @@ std::string CountedNote(const KeptFinishRecord& kept, const Bytes& answer) {
   return GameText::KeptLiveCountedBrought.Format(kept.Title, Join("、", brought));
 }
 
-/// The note of the finish that the last sign-in sent and the server counted, until it is told.
-std::optional<std::string>& Counted() {
-  static auto& counted = *new std::optional<std::string>;
-  return counted;
+void ForgetCounted(const std::string& playerId) {
+  if (!CountedLivesSaveData::IsExist()) return;
+  const auto counted = CountedLivesSaveData::Load();
+  counted->Notes.Remove(playerId);
+  if (counted->Notes.IsEmpty()) {
+    CountedLivesSaveData::Delete();
+  } else {
+    counted->Save();
+  }
+}
+
+/// Kept until the player has been told of it.
+void KeepCounted(const std::string& note) {
+  const auto counted = CountedLivesSaveData::Load();
+  counted->Notes.Set(SignedIn(), note);
+  counted->Save();
 }
 
 }  // namespace
@@ -341,9 +354,14 @@ Task<> TellRefusedAsync() {
   Forget(*kept);
 }
 
-std::vector<std::string> RecordKeys() { return {KeptFinishSaveData::SaveDataKey(), KeptLivesSaveData::SaveDataKey()}; }
+std::vector<std::string> RecordKeys() {
+  return {KeptFinishSaveData::SaveDataKey(), KeptLivesSaveData::SaveDataKey(), CountedLivesSaveData::SaveDataKey()};
+}
 
-void ForgetAccount(const std::string& playerId) { Forget(playerId); }
+void ForgetAccount(const std::string& playerId) {
+  Forget(playerId);
+  ForgetCounted(playerId);
+}
 
 Task<> TellLostAsync() {
   if (!KeptFinishSaveData::IsExist() && !KeptLivesSaveData::IsExist()) co_return;
@@ -361,7 +379,6 @@ bool IsUnanswered(const std::string& playerId) {
 }
 
 Task<> SendAgainAsync() {
-  Counted().reset();
   // One that could not be read, or that was found empty, is told of before anything is sent.
   co_await TellLostAsync();
   const auto kept = KeptOfSignedIn();
@@ -374,7 +391,7 @@ Task<> SendAgainAsync() {
 
   const auto sent = co_await SendKeptAsync(*kept).Settled();
   if (sent.IsSucceeded()) {
-    Counted() = CountedNote(*kept, sent.Result());
+    KeepCounted(CountedNote(*kept, sent.Result()));
     co_return;
   }
   const auto* error = sent.FailureAs<RpcException>();
@@ -396,8 +413,11 @@ Task<> SendAgainAsync() {
 }
 
 Task<> TellCountedAsync() {
-  const auto note = std::exchange(Counted(), std::nullopt);
-  if (note) co_await TellAsync(*note);
+  if (!CountedLivesSaveData::IsExist()) co_return;
+  const std::string note = CountedLivesSaveData::Load()->Notes.GetValueOrDefault(SignedIn());
+  if (note.empty()) co_return;
+  co_await TellAsync(note);
+  ForgetCounted(SignedIn());
 }
 
 Task<> SendBeforeStartAsync() {
@@ -405,7 +425,10 @@ Task<> SendBeforeStartAsync() {
     const auto kept = KeptOfSignedIn();
     if (!kept || !IsFinish(kept->MethodPath) || kept->Token.empty() || kept->IsRefused) co_return;
     const auto sent = co_await SendKeptAsync(*kept).Settled();
-    if (sent.IsSucceeded()) co_return co_await TellAsync(CountedNote(*kept, sent.Result()));
+    if (sent.IsSucceeded()) {
+      KeepCounted(CountedNote(*kept, sent.Result()));
+      co_return co_await TellCountedAsync();
+    }
     const auto* error = sent.FailureAs<RpcException>();
     if (!error || (error->IsRefusal() && MayChange(*error))) sent.Result();
     if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, *error);

@@ -79,6 +79,14 @@ class KeptLivesSaveData : public SaveData<KeptLivesSaveData> {
   RECORD(KeptLivesSaveData, ByPlayer);
 };
 
+/// What the kept finishes that the server counted later brought, as the player is told of each, by the player id of
+/// each, until that player has been told: a game killed as it tells one tells it again at its next start.
+class CountedLivesSaveData : public SaveData<CountedLivesSaveData> {
+ public:
+  Map<std::string, std::string> Notes;
+  RECORD(CountedLivesSaveData, Notes);
+};
+
 /// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
 namespace KeptFinish {
 

@@ -668,6 +668,7 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
   EXPECT_TRUE(sent.IsSucceeded());
   EXPECT_EQ(Dialogue(), "");
   EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  EXPECT_TRUE(CountedLivesSaveData::IsExist());
   for (const std::string told :
        {"確認|「はじまりの歌」の結果がサーバーに届き、反映されました。\n獲得：EXP+120|OK", ""}) {
     const Task<> telling = KeptFinish::TellCountedAsync();
@@ -676,6 +677,7 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
     if (!told.empty()) Press(0);
     EXPECT_TRUE(telling.IsSucceeded());
   }
+  EXPECT_FALSE(CountedLivesSaveData::IsExist());
   EXPECT_EQ(_wire->Sent.Count(), 9);
 }
 
