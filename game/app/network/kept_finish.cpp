@@ -175,16 +175,24 @@ Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::optional<RpcException> refus
   Forget(*kept);
 }
 
-/// The statuses that a finish sent again leaves to its sender: all but those that the pipeline answers with a way to
-/// the title, as maintenance.
+/// Whether the pipeline answers that status with the way to the title, as a server under maintenance or a session
+/// that has expired: whatever was under way ends there.
+bool LeadsToTitle(int status) {
+  using enum ApiStatusCode;
+  static const auto& leading =
+      *new Set<int>{ToInt(NeedToGoTitle),       ToInt(Maintenance),        ToInt(NeedClientUpdate),
+                    ToInt(UserSessionNotValid), ToInt(UserSessionExpired), ToInt(AnotherDeviceLogined)};
+  return leading.Contains(status);
+}
+
+/// The statuses that a finish sent again leaves to its sender: all but those that lead to the title.
 std::vector<int> SendersStatuses() {
   std::vector<int> handled;
   // The transport's own, all sixteen of them.
   constexpr int LastTransportStatus = 16;
   for (int status = RpcStatus::Cancelled; status <= LastTransportStatus; ++status) handled.push_back(status);
   for (const ApiStatusCode code : EnumValues<ApiStatusCode>()) {
-    const RpcException error(ToInt(code), "");
-    if (!error.IsRefusal() || !MayChange(error)) handled.push_back(ToInt(code));
+    if (!LeadsToTitle(ToInt(code))) handled.push_back(ToInt(code));
   }
   return handled;
 }
@@ -396,7 +404,7 @@ Task<> SendAgainAsync() {
   }
   const auto* error = sent.FailureAs<RpcException>();
   // The way to the title that the pipeline has shown, as a server under maintenance: the sign-in ends there.
-  if (!error || (error->IsRefusal() && MayChange(*error))) sent.Result();
+  if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
   const Failure failure = Classify(*error);
   if (failure == Failure::Repeats) {
     kept->FailedSignIns = kept->LastFailure == error->StatusCode() ? kept->FailedSignIns + 1 : 1;
@@ -430,7 +438,7 @@ Task<> SendBeforeStartAsync() {
       co_return co_await TellCountedAsync();
     }
     const auto* error = sent.FailureAs<RpcException>();
-    if (!error || (error->IsRefusal() && MayChange(*error))) sent.Result();
+    if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
     if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, *error);
     const bool retries = co_await AskAsync(GameText::KeptFinishUnsentBeforeStart.Format(kept->Title),
                                            GameText::GiveUpKeptFinish, GameText::Retry);

@@ -651,6 +651,7 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
   const std::pair<int, std::string> signIns[] = {{RpcStatus::Internal, _goesAgain}, {RpcStatus::InvalidArgument, ""},
                                                  {RpcStatus::Internal, ""},         {RpcStatus::Unavailable, ""},
                                                  {RpcStatus::Unavailable, ""},      {RpcStatus::Unavailable, ""},
+                                                 {ToInt(ApiStatusCode::TemporaryUnavailable), ""},
                                                  {RpcStatus::InvalidArgument, ""}};
   for (const auto& [status, dialogue] : signIns) {
     SCOPED_TRACE(status);
@@ -678,7 +679,7 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
     EXPECT_TRUE(telling.IsSucceeded());
   }
   EXPECT_FALSE(CountedLivesSaveData::IsExist());
-  EXPECT_EQ(_wire->Sent.Count(), 9);
+  EXPECT_EQ(_wire->Sent.Count(), 10);
 }
 
 // Failing in the same way that repeats at the sign-ins in a row, it is given up at the last, told with its cost.
