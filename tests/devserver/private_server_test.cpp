@@ -335,7 +335,7 @@ TEST_F(PrivateServerTest, ControlCommandsMoveTheClockGrantAndFail) {
 TEST_F(PrivateServerTest, ControlCommandsSayWhichAccountTheyActOn) {
   const std::string help = _server.Command("help");
   EXPECT_TRUE(help.starts_with("Each command that concerns a player acts on the account that signed in last")) << help;
-  EXPECT_NE(help.find("\ndj-room open"), std::string::npos) << help;
+  EXPECT_NE(help.find("\ndj-room [open"), std::string::npos) << help;
   EXPECT_THROW(_server.Command("no-such-command"), ArgumentError);
 
   const std::string first = _phone->SignUp()->PlayerId;
