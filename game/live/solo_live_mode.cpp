@@ -94,7 +94,7 @@ Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<Liv
 Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request,
                                                     Ref<EventMaster> event) {
   const auto service = ApiClient::Create<ILiveService>();
-  return FinishOrAgainAsync<Ref<LiveResult>>(
+  const auto finish = FinishOrAgainAsync<Ref<LiveResult>>(
       request, ApiStatusCode::LiveAlreadyEnded,
       [service, request](auto... codes) { return service.FinishAsync.Handling(TermEnded, codes...)(request); },
       [info] {
@@ -111,6 +111,15 @@ Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref
             }));
       },
       std::move(event));
+  const auto finished = co_await finish.Settled();
+  co_await ReadBackIfShortOfVoltageAsync(finished);
+  co_return finished.Result();
+}
+
+Task<> SoloLiveMode::ReadBackIfShortOfVoltageAsync(Task<Ref<LiveResult>> finished) {
+  const auto* error = finished.FailureAs<RpcException>();
+  if (!error || !error->Is(ApiStatusCode::ValueNotEnough)) co_return;
+  [[maybe_unused]] const auto read = co_await Player::InitializeAsync().Settled();
 }
 
 }  // namespace Game

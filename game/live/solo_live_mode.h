@@ -35,6 +35,10 @@ class SoloLiveMode : public LiveMode {
   /// The finish of a live that `StartAsync` started, for an event's live that ends with the event when given.
   static Task<Ref<Shared::LiveResult>> FinishSoloAsync(Ref<LiveStartInfo> info, Ref<Shared::LiveFinishRequest> request,
                                                        Ref<EventMaster> event = nullptr);
+  /// After a finish of the live service refused for want of the voltage that it takes, spent elsewhere since the
+  /// live began, the player's record is read back, so that the headers show the voltage that the server holds and not
+  /// what the start left; a failed read leaves them until the next one.
+  static Task<> ReadBackIfShortOfVoltageAsync(Task<Ref<Shared::LiveResult>> finished);
 };
 
 }  // namespace Game

@@ -68,6 +68,7 @@ class MultiLiveMode : public SoloLiveMode {
     const auto finished =
         co_await UnlessEventEndedAsync(ApiClient::Create<ILiveService>().FinishAsync.Handling(TermEnded)(request))
             .Settled();
+    co_await ReadBackIfShortOfVoltageAsync(finished);
     const auto holder = SceneManager::GetModule<MultiConnectionHolderModule>();
     if (finished.IsFaulted() && finished.FailureAs<RpcException>() && Failures::IsExplained(finished.Failure()) &&
         holder && !IsReturningToTitle()) {
