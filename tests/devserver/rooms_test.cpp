@@ -157,10 +157,8 @@ class RoomsTest : public HandlerTest {
     return log.ToBytes();
   }
 
-  /// Brings two players and two computers into the live of chart 21.
-  std::pair<Member*, Member*> PlayChart21() {
-    Member& first = JoinPublic();
-    Member& second = JoinPublic();
+  /// Brings two members of a room that goes to its song pick, and the computers beside them, into the live of chart 21.
+  void PlayChart21(Member& first, Member& second) {
     WaitFor("music select");
     for (Member* member : {&first, &second}) ResultOf(member->Hub.SelectMusicAsync(2, false));
     WaitFor("difficulty select");
@@ -168,7 +166,32 @@ class RoomsTest : public HandlerTest {
     WaitFor("all selected");
     for (Member* member : {&first, &second}) ResultOf(member->Hub.SendLiveStartDataAsync(StartOf(*member, 0)));
     WaitFor("live");
+  }
+
+  /// Brings two players and two computers into the live of chart 21.
+  std::pair<Member*, Member*> PlayChart21() {
+    Member& first = JoinPublic();
+    Member& second = JoinPublic();
+    PlayChart21(first, second);
     return {&first, &second};
+  }
+
+  /// Brings the owner of a private room, its guest and the computers that fill it into the live of chart 21.
+  std::pair<Member*, Member*> PlayChart21InPrivateRoom() {
+    Member& owner = NewMember();
+    const auto request = New<PrivateRoomRequest>();
+    request->RoomId = 1;
+    request->Comment = "again";
+    const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
+    owner.Connect(created->Matching->RoomServerUrl);
+    ResultOf(owner.Hub.CreatePrivateRoomAsync(created->Info->Key, created->Matching->Token));
+    Member& guest = NewMember();
+    const auto found = ResultOf(guest.Matching().JoinPrivateRoomAsync(created->Info->Key));
+    guest.Connect(found->Matching->RoomServerUrl);
+    ResultOf(guest.Hub.JoinPrivateRoomAsync(created->Info->Key, found->Matching->Token));
+    ResultOf(owner.Hub.SendStartMultiPlayAsync());
+    PlayChart21(owner, guest);
+    return {&owner, &guest};
   }
 
   std::deque<Member> _members;
@@ -606,26 +629,9 @@ TEST_F(RoomsTest, APrivateRoomAsksInItsOwnersFriendsWhileItWaitsForThem) {
 }
 
 TEST_F(RoomsTest, APrivateRoomWaitsAfterItsLiveForItsMembersToComeBackAndPlayAgain) {
-  Member& owner = NewMember();
-  const auto request = New<PrivateRoomRequest>();
-  request->RoomId = 1;
-  request->Comment = "again";
-  const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
-  owner.Connect(created->Matching->RoomServerUrl);
-  ResultOf(owner.Hub.CreatePrivateRoomAsync(created->Info->Key, created->Matching->Token));
-  Member& guest = NewMember();
-  const auto found = ResultOf(guest.Matching().JoinPrivateRoomAsync(created->Info->Key));
-  guest.Connect(found->Matching->RoomServerUrl);
-  ResultOf(guest.Hub.JoinPrivateRoomAsync(created->Info->Key, found->Matching->Token));
-
-  ResultOf(owner.Hub.SendStartMultiPlayAsync());
-  WaitFor("music select");
-  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectMusicAsync(2, false));
-  WaitFor("difficulty select");
-  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectDifficultyAsync({21}));
-  WaitFor("all selected");
-  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SendLiveStartDataAsync(StartOf(*member, 0)));
-  WaitFor("live");
+  const auto [ownerInRoom, guestInRoom] = PlayChart21InPrivateRoom();
+  Member& owner = *ownerInRoom;
+  Member& guest = *guestInRoom;
   const std::int64_t playIdx = owner.Heard->Start->PlayIdx;
   for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SendResultAsync(ResultWith(playIdx, 500)));
   WaitFor("all ended");
@@ -650,25 +656,9 @@ TEST_F(RoomsTest, APrivateRoomWaitsAfterItsLiveForItsMembersToComeBackAndPlayAga
 // refused player never heard the end, its game left the room to show its results alone, its seat went with its
 // stream, and its way back was refused while the guest was left the room's owner.
 TEST_F(RoomsTest, ARefusedResultLeavesItsPlayerInTheRoomAndEveryMemberHearsTheSameEnd) {
-  Member& owner = NewMember();
-  const auto request = New<PrivateRoomRequest>();
-  request->RoomId = 1;
-  request->Comment = "again";
-  const auto created = ResultOf(owner.Matching().CreatePrivateRoomAsync(request));
-  owner.Connect(created->Matching->RoomServerUrl);
-  ResultOf(owner.Hub.CreatePrivateRoomAsync(created->Info->Key, created->Matching->Token));
-  Member& guest = NewMember();
-  const auto found = ResultOf(guest.Matching().JoinPrivateRoomAsync(created->Info->Key));
-  guest.Connect(found->Matching->RoomServerUrl);
-  ResultOf(guest.Hub.JoinPrivateRoomAsync(created->Info->Key, found->Matching->Token));
-  ResultOf(owner.Hub.SendStartMultiPlayAsync());
-  WaitFor("music select");
-  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectMusicAsync(2, false));
-  WaitFor("difficulty select");
-  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SelectDifficultyAsync({21}));
-  WaitFor("all selected");
-  for (Member* member : {&owner, &guest}) ResultOf(member->Hub.SendLiveStartDataAsync(StartOf(*member, 0)));
-  WaitFor("live");
+  const auto [ownerInRoom, guestInRoom] = PlayChart21InPrivateRoom();
+  Member& owner = *ownerInRoom;
+  Member& guest = *guestInRoom;
   const std::int64_t playIdx = owner.Heard->Start->PlayIdx;
   ResultOf(owner.Hub.SendLiveInfoAsync({.Hp = 50, .Score = 3000, .MaxCombo = 10, .PerfectCount = 10}));
   WaitFor("score " + std::to_string(owner.Id) + " 3000");

@@ -91,6 +91,21 @@ class StartedApp : public SceneTest {
     RunSeconds(0.4f);
   }
 
+  /// Keeps a finish of はじまりの歌 for that player, as one whose answer never came: its token.
+  std::string KeepFor(const char* playerId, const char* arguments) {
+    LoginSaveData::Instance()->UpdatePlayerId(playerId);
+    KeptFinish::Describe("はじまりの歌", "コアx5");
+    const Disposable described([] { KeptFinish::ForgetDescription(); });
+    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
+                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
+    RunFrames(2);
+    const std::string token = _wire->Sent.Last()[HeaderKeys::RequestToken];
+    Fail(ToInt(ApiStatusCode::Maintenance));
+    EXPECT_TRUE(call.FailureAs<RpcException>());
+    EXPECT_TRUE(KeptFinish::IsUnanswered(playerId));
+    return token;
+  }
+
   /// The open dialogue's title, message and buttons.
   static std::string Dialogue() {
     const auto texts = Scene::FindComponent<PopupRoot>()->GetComponentsInChildren<Text>();
@@ -484,20 +499,8 @@ TEST_F(StartedApp, AFinishKeptInTheSingleRecordOfADeviceGoesAgainForItsPlayer) {
 TEST_F(StartedApp, DeletingAnAccountForgetsItsOwnKeptFinishAlone) {
   ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
   const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
-  KeptFinish::Describe("はじまりの歌", "コアx5");
-  const Disposable described([] { KeptFinish::ForgetDescription(); });
-  const auto keepAs = [this](const char* playerId, const char* arguments) {
-    LoginSaveData::Instance()->UpdatePlayerId(playerId);
-    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
-                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
-    RunFrames(2);
-    const std::string token = _wire->Sent.Last()[HeaderKeys::RequestToken];
-    Fail(ToInt(ApiStatusCode::Maintenance));
-    EXPECT_TRUE(call.FailureAs<RpcException>());
-    return token;
-  };
-  const std::string tokenOfA = keepAs("A", "live of A");
-  keepAs("B", "live of B");
+  const std::string tokenOfA = KeepFor("A", "live of A");
+  KeepFor("B", "live of B");
   Option::Current()->NoteSpeed = 9;
   Option::Current()->Save();
 
@@ -602,18 +605,7 @@ class KeptAtSignIn : public StartedApp {
   }
 
   /// Its token.
-  std::string Keep(const char* arguments) {
-    KeptFinish::Describe("はじまりの歌", "コアx5");
-    const Disposable described([] { KeptFinish::ForgetDescription(); });
-    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
-                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
-    RunFrames(2);
-    const std::string token = _wire->Sent.Last()[HeaderKeys::RequestToken];
-    Fail(ToInt(ApiStatusCode::Maintenance));
-    EXPECT_TRUE(call.FailureAs<RpcException>());
-    EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
-    return token;
-  }
+  std::string Keep(const char* arguments) { return KeepFor("A", arguments); }
   static Task<> SignIn() {
     const Task<> sent = KeptFinish::SendAgainAsync();
     RunFrames(2);
