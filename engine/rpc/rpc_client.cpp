@@ -47,12 +47,14 @@ Task<Bytes> UnaryInvoker::InvokeAndDecodeAsync(const char* operation, OperationM
                                                AnswerDecoder decode) {
   const auto context = New<RequestContext>();
   context->Decode = std::move(decode);
-  context->MethodPath = _service + "/" + operation;
+  context->MethodPath = MethodPath(operation);
   context->Mark = mark;
   context->Options = _options;
   context->Body = std::move(request);
   return CallAsync(context);
 }
+
+std::string UnaryInvoker::MethodPath(const char* operation) const { return _service + "/" + operation; }
 
 Ref<RpcInvoker> UnaryInvoker::With(const std::function<void(CallOptions&)>& change) const {
   const auto copy = New<UnaryInvoker>(*this);

@@ -50,6 +50,7 @@ class UnaryInvoker final : public RpcInvoker {
   Ref<RpcInvoker> With(const std::function<void(CallOptions&)>& change) const;
   Ref<RpcInvoker> Handling(std::vector<int> statuses) override;
   Ref<RpcInvoker> Quietly() override;
+  std::string MethodPath(const char* operation) const override;
 
  private:
   Task<Bytes> CallAsync(Ref<RequestContext> context);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -45,6 +46,16 @@ enum class OperationMark {
 /// Reads an answer's body into the operation's result, throwing when it cannot.
 using AnswerDecoder = std::function<void(const Bytes& body)>;
 
+/// A call made ready and not sent (`Operation::Packed`): what the filters see of it when it goes.
+struct PackedCall {
+  /// "IHomeService/GetHomeDataAsync".
+  std::string MethodPath;
+  /// The serialized arguments.
+  Bytes Body;
+
+  bool operator==(const PackedCall&) const = default;
+};
+
 /// Carries serialized calls to one service or hub.
 class RpcInvoker : public RefCounted {
  public:
@@ -57,6 +68,8 @@ class RpcInvoker : public RefCounted {
   virtual Ref<RpcInvoker> Handling(std::vector<int> statuses) { return this; }
   /// One whose calls tell the filters that the player did not ask for them (`CallOptions::IsQuiet`).
   virtual Ref<RpcInvoker> Quietly() { return this; }
+  /// The path by which the filters know a call of `operation`.
+  virtual std::string MethodPath(const char* operation) const { return operation; }
 };
 
 /// The body of a request without arguments and of an answer without a result.
@@ -276,6 +289,14 @@ struct Operation<R(Arguments...)> {
   ///   const auto invitations = co_await client.GetPrivateRoomInvitationsAsync.Quietly()();
   ///   if (!invitations) co_return;  // the next look asks again
   QuietOperation<R(Arguments...)> Quietly() const { return {{Target.Invoker->Quietly(), Target.Name, Target.Mark}}; }
+
+  /// The call made ready as it would go, and not sent, such as a finish that the device keeps before it goes: the
+  /// filters would see this path and this body.
+  ///
+  ///   const PackedCall finish = client.FinishAsync.Packed(request);  // "ILiveService/FinishAsync"
+  PackedCall Packed(Arguments... arguments) const {
+    return {Target.Invoker->MethodPath(Target.Name), PackArguments(arguments...)};
+  }
 
   /// The server's side: reads a request, runs `handler(context, arguments...)` and writes its answer.
   template <class Context>

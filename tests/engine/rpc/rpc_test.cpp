@@ -133,6 +133,27 @@ TEST_F(RpcTest, FiltersCarryHeadersAndBodiesBothWaysAndMayRetry) {
             (Array{OperationMark::UseRequestToken, OperationMark::UseRequestToken, OperationMark::None}));
 }
 
+// A call made ready is the call that the filters would see go, so that what a device keeps of one matches it when sent.
+TEST_F(RpcTest, ACallMadeReadyIsWhatTheFiltersSeeGo) {
+  struct Seeing : ClientFilter {
+    Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override {
+      Seen.Add({context->MethodPath, context->Body});
+      return next(context);
+    }
+    Array<PackedCall> Seen;
+  };
+  const auto filter = New<Seeing>();
+  const auto client = CreateClient<IEchoService>(_channel, {filter, New<ReversingFilter>()});
+  const PackedCall repeat = client.RepeatAsync.Packed("あ", 2);
+  const PackedCall ping = client.PingAsync.Packed();
+  EXPECT_EQ(_calls, 0);
+  EXPECT_EQ(repeat.MethodPath, "IEchoService/RepeatAsync");
+  Ended(client.RepeatAsync("あ", 2)).Result();
+  Ended(client.PingAsync()).Result();
+  EXPECT_EQ(filter->Seen, (Array{repeat, ping}));
+  EXPECT_NE(repeat, client.RepeatAsync.Packed("あ", 3));
+}
+
 TEST_F(RpcTest, MalformedBodiesStrangersAndCancellationEndTheCall) {
   EXPECT_EQ(StatusOf(_channel->CallAsync("IEchoService/RepeatAsync", {}, {0xC1})), RpcStatus::InvalidArgument);
 
