@@ -42,6 +42,8 @@ Task<> LiveMainPresenter::PlayAsync(std::int64_t playIdx) {
   }
 
   const auto request = CreateFinishRequest();
+  // Whole now: the live is the player's from here on, however the game ends before its results.
+  LiveResultData::KeepFinish(*_startInfo, request);
   const LiveEnding ending = _mode->EndingOf(*_startInfo, request->ScoreData);
   co_await _finishAnimation->PlayAsync(_startInfo, _model, ending);
   // A mode's own way on that fails, such as a story's return into its episode, leads away as a finish that fails does:

@@ -88,6 +88,10 @@ void LiveMode::OnPlayEnded(const LiveStartInfo&, const LiveModel&) const {}
 
 void LiveMode::CompleteFinishRequest(const LiveStartInfo&, LiveFinishRequest&) const {}
 
+std::optional<PackedCall> LiveMode::FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>&) const {
+  return std::nullopt;
+}
+
 ResultRules LiveMode::Results(const LiveStartInfo&) const { return {}; }
 
 int LiveMode::BestTechnicalScore(const LiveStartInfo& info) const {

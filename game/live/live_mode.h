@@ -7,6 +7,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/map.h"
+#include "engine/rpc/service.h"
 #include "game/live/live_ending.h"
 #include "game/masters/fwd.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -246,6 +247,10 @@ class LiveMode : public RefCounted {
 
   /// Adds what the mode says of its live to the finish request, which the live has filled.
   virtual void CompleteFinishRequest(const LiveStartInfo& info, Shared::LiveFinishRequest& request) const;
+  /// The call by which `FinishAsync` first reports that request, made ready and not sent, which the device keeps from
+  /// the end of the live's song; none for a live whose way on sends no finish. None by default.
+  virtual std::optional<PackedCall> FinishCall(const LiveStartInfo& info,
+                                               const Ref<Shared::LiveFinishRequest>& request) const;
   /// Reports the finished live to the mode's service. The answer's cards are those that played.
   virtual Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                                     Ref<Shared::LiveFinishRequest> request) const = 0;

@@ -24,6 +24,14 @@
 
 namespace Game {
 
+void LiveResultData::KeepFinish(const Game::LiveStartInfo& startInfo, const Ref<Shared::LiveFinishRequest>& request) {
+  if (request->PlayIdx == 0) return;
+  const auto call = startInfo.Mode().FinishCall(startInfo, request);
+  if (!call) return;
+  KeptFinish::KeepFromEnd(*call, startInfo.GetMusicInfo().first, startInfo.Spent,
+                          startInfo.Mode().Rules(startInfo).RetireQuestion);
+}
+
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
                                                       Ref<MultiScoreData> multiScore,
                                                       Ref<Shared::LiveFinishRequest> request) {

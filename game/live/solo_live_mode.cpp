@@ -88,6 +88,10 @@ Task<Ref<LiveResult>> SoloLiveMode::FinishAsync(Ref<LiveStartInfo> info, Ref<Liv
   return FinishSoloAsync(std::move(info), std::move(request));
 }
 
+std::optional<PackedCall> SoloLiveMode::FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>& request) const {
+  return ApiClient::Create<ILiveService>().FinishAsync.Packed(request);
+}
+
 // A finish that the server refuses as of no live open may carry a play index that the start's answer had spoilt into
 // another that reads as right; the start asked again with its token gives the index of the server's record, and the
 // stocks and voltage that it holds, which the player's record read again gives when the start cannot be asked.

@@ -18,6 +18,9 @@ class SoloLiveMode : public LiveMode {
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
   Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                             Ref<Shared::LiveFinishRequest> request) const override;
+  /// The live service's finish, which `FinishSoloAsync` sends.
+  std::optional<PackedCall> FinishCall(const LiveStartInfo& info,
+                                       const Ref<Shared::LiveFinishRequest>& request) const override;
 
   /// Whether a start's answer can be right: a live to report, and stocks that a player can hold. One that reads but
   /// cannot be right is refused as one that came spoilt, before a live whose finish the server would refuse.

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
@@ -291,6 +293,19 @@ bool IsStart(const std::string& methodPath) {
                                                     "IGradeService/StartAsync",
                                                     "IQuestService/StartAsync"};
   return starts.Contains(methodPath);
+}
+
+void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion) {
+  if (!IsFinish(call.MethodPath)) throw ArgumentError(Format("{0} finishes no live", call.MethodPath));
+  const auto keeping = New<KeptFinishRecord>();
+  keeping->PlayerId = SignedIn();
+  keeping->MethodPath = call.MethodPath;
+  keeping->Arguments = call.Body;
+  keeping->Token = CommonFilter::NewRequestToken();
+  keeping->Title = std::move(title);
+  keeping->Spent = std::move(spent);
+  keeping->RetireQuestion = std::move(retireQuestion);
+  Keep(keeping);
 }
 
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {

@@ -115,6 +115,10 @@ bool IsRefusedForGood(const RpcException& error);
 /// The sign-ins in a row whose finish sent again fails in the same way that repeats, after which it is given up.
 inline constexpr int SignInsBeforeGivingUp = 3;
 
+/// Keeps the finish of a live whose song has just ended, as `call` will send it, with a new token, told of as
+/// `Describe` tells: from then on a game that ends before its finish is answered sends it after the next sign-in, and
+/// the call, when it goes, carries that token.
+void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion = "");
 /// The token for a finish about to be sent: the kept one when the same finish goes again, else a new one. Keeps the
 /// finish of the live that `Describe` named, with that token, before it goes; empty for any other call.
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token);

@@ -143,6 +143,10 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
     co_return result;
   }
 
+  std::optional<PackedCall> FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>& request) const override {
+    return ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Packed(request);
+  }
+
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.RecommendsSongs = false;

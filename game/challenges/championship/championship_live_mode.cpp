@@ -78,6 +78,11 @@ Task<Ref<LiveResult>> ChampionshipLiveMode::FinishAsync(Ref<LiveStartInfo> info,
   co_return result;
 }
 
+std::optional<PackedCall> ChampionshipLiveMode::FinishCall(const LiveStartInfo&,
+                                                           const Ref<LiveFinishRequest>& request) const {
+  return ApiClient::Create<IChampionshipService>().FinishAsync.Packed(request);
+}
+
 ResultRules ChampionshipLiveMode::Results(const LiveStartInfo& info) const {
   ResultRules rules = SoloLiveMode::Results(info);
   rules.RecommendsSongs = false;

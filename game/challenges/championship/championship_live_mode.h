@@ -25,6 +25,7 @@ class ChampionshipLiveMode : public SoloLiveMode {
   LiveRules Rules(const LiveStartInfo& info) const override;
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override;
+  std::optional<PackedCall> FinishCall(const LiveStartInfo& info, const Ref<LiveFinishRequest>& request) const override;
   ResultRules Results(const LiveStartInfo& info) const override;
   int BestTechnicalScore(const LiveStartInfo& info) const override;
 

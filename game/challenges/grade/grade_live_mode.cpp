@@ -123,6 +123,12 @@ class GradeLiveMode : public SoloLiveMode {
     co_return ChartResult(*info, Cards(*info), record);
   }
 
+  /// None for a chart that ended without life, which is not recorded.
+  std::optional<PackedCall> FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>& request) const override {
+    if (request->ScoreData.Hp <= 0) return std::nullopt;
+    return ApiClient::Create<IGradeService>().FinishAsync.Packed(request);
+  }
+
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.RecommendsSongs = false;

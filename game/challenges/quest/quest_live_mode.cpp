@@ -48,6 +48,11 @@ class QuestLiveMode : public SoloLiveMode {
 
   /// The block's own deck plays, on a map that does not reset.
   bool HasQuestDeck() const { return !_block->Map()->HasReset(); }
+  /// The chart and the deck that the finish names: none of the player's where the block's own deck plays.
+  std::pair<int, int> PlayedWith(const LiveStartInfo& info) const {
+    if (HasQuestDeck()) return {0, 0};
+    return {info.ChartIds().First(), info.DeckId};
+  }
   /// The block's play was bought back just before, which its start tells the server.
   bool IsQuestAfterRecovery() const { return _afterRecovery; }
 
@@ -122,12 +127,13 @@ class QuestLiveMode : public SoloLiveMode {
   /// as right: it goes again with the id that the start asked again is answered with, so the block counts. With the
   /// same id the refusal stands, put to the player as every refusal is.
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override {
-    const int chartId = HasQuestDeck() ? 0 : info->ChartIds().First();
-    const int deckId = HasQuestDeck() ? 0 : info->DeckId;
+    const std::pair<int, int> played = PlayedWith(*info);
     const auto quests = ApiClient::Create<IQuestService>();
     const auto result = co_await FinishOrAgainAsync<Ref<LiveResult>>(
         request, ApiStatusCode::LiveAlreadyEnded,
-        [=](auto... codes) { return quests.FinishAsync.Handling(TermEnded, codes...)(request, chartId, deckId); },
+        [=](auto... codes) {
+          return quests.FinishAsync.Handling(TermEnded, codes...)(request, played.first, played.second);
+        },
         [info, blockId = _block->Id, afterRecovery = _afterRecovery] {
           return AskStartAgainAsync<IQuestService>(
               info->AnsweredStart.Token,
@@ -135,6 +141,14 @@ class QuestLiveMode : public SoloLiveMode {
         });
     result->Cards = HasQuestDeck() ? _block->GetCards() : Cards(*info);
     co_return result;
+  }
+
+  /// None for a block failed, which goes back in place of its results.
+  std::optional<PackedCall> FinishCall(const LiveStartInfo& info,
+                                       const Ref<LiveFinishRequest>& request) const override {
+    if (EndingOf(info, request->ScoreData) == LiveEnding::MissionFailed) return std::nullopt;
+    const auto [chartId, deckId] = PlayedWith(info);
+    return ApiClient::Create<IQuestService>().FinishAsync.Packed(request, chartId, deckId);
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {

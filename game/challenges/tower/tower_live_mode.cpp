@@ -81,6 +81,10 @@ class TowerLiveMode : public AllStarDeckLiveMode {
     co_return ChartResult(*info, _floor->ValidCards(), record, inventory);
   }
 
+  std::optional<PackedCall> FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>& request) const override {
+    return ApiClient::Create<ITowerService>().FinishAsync.Packed(request);
+  }
+
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.RecommendsSongs = false;

@@ -56,6 +56,10 @@ Task<bool> StoryLiveMode::InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnd
   throw OperationCanceled();
 }
 
+std::optional<PackedCall> StoryLiveMode::FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>&) const {
+  return std::nullopt;
+}
+
 const Type* StoryLiveMode::BackScene(const LiveStartInfo&) const { return Routes::ChapterSelect.SceneType(); }
 
 Ref<LiveMode> LiveModes::Story(Ref<ADVLiveInfo> live) { return New<StoryLiveMode>(std::move(live)); }

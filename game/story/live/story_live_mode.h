@@ -24,6 +24,9 @@ class StoryLiveMode : public SoloLiveMode {
   LiveEnding EndingOf(const LiveStartInfo& info, const Shared::ScoreData& score) const override;
   /// The episode carries on; the live ends as cancelled.
   Task<bool> InsteadOfResultsAsync(Ref<LiveStartInfo> info, LiveEnding ending) const override;
+  /// None: the episode takes the live up again in place of its results, and no finish is sent.
+  std::optional<PackedCall> FinishCall(const LiveStartInfo& info,
+                                       const Ref<Shared::LiveFinishRequest>& request) const override;
   const Type* BackScene(const LiveStartInfo& info) const override;
 
  private:

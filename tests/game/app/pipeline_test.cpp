@@ -29,6 +29,7 @@
 #include "pumice/save_data/save_data_manager.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/live_service.h"
 #include "tests/support/frames.h"
 #include "tests/support/test_device.h"
 #include "tests/support/web_server.h"
@@ -731,6 +732,55 @@ TEST_F(KeptAtSignIn, ALivesStartSendsTheKeptFinishFirstAndAsksWhileItFails) {
   EXPECT_EQ(_wire->Sent.Count(), sent + 1);
   Answer(New<ResponseBase>());
   EXPECT_TRUE(start.IsSucceeded());
+}
+
+// A finish kept at the end of its live's song, before anything is sent: the results' call of it goes with the token it
+// was kept with, and so does the call sent again after the next sign-in when the game ended before the results; a
+// refusal for good tells what the live cost, as the live's end described it.
+TEST_F(StartedApp, AFinishKeptAtItsLivesEndGoesWithTheTokenItWasKeptWith) {
+  ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
+  const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
+  LoginSaveData::Instance()->UpdatePlayerId("A");
+  const ILiveService lives{{_invoker}};
+  const auto request = New<LiveFinishRequest>();
+  request->PlayIdx = 7;
+  const PackedCall finish = lives.FinishAsync.Packed(request);
+  const auto keptToken = [] { return KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->Token; };
+
+  // Answered at the results.
+  KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5");
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+  EXPECT_EQ(_wire->Sent.Count(), 0);
+  std::string token = keptToken();
+  Task<> call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, finish.Body);
+  RunFrames(2);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(call.IsSucceeded());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+
+  // The game ended before the results: it goes after the next sign-in, with the same token.
+  KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5");
+  token = keptToken();
+  const Task<> sent = KeptFinish::SendAgainAsync();
+  RunFrames(2);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(sent.IsSucceeded());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+
+  // Refused for good at the results, which describe nothing of their own here.
+  KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5");
+  call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, finish.Body);
+  RunFrames(2);
+  Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+  EXPECT_TRUE(Contains(Dialogue(), "「はじまりの歌」の結果は受け付けられませんでした。\n消費したコアx5は戻りません。"));
+  Press(0);
+  EXPECT_TRUE(call.FailureAs<RpcException>());
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+
+  // Only a live's finish is kept so.
+  EXPECT_THROW(KeptFinish::KeepFromEnd(lives.StartSoloLiveAsync.Packed(nullptr), "はじまりの歌", ""), ArgumentError);
 }
 
 TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
