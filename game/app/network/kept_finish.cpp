@@ -292,7 +292,11 @@ bool IsStart(const std::string& methodPath) {
                                                     "IChampionshipService/StartAsync",
                                                     "IGradeService/StartAsync",
                                                     "IQuestService/StartAsync"};
-  return starts.Contains(methodPath);
+  // A room's live starts through the room's own connection, which no filter sees: the way into the room goes first.
+  static const auto& roomEntries =
+      *new Set<std::string>{"IMatchingService/PublicMatchingAsync", "IMatchingService/CreatePrivateRoomAsync",
+                            "IMatchingService/JoinPrivateRoomAsync"};
+  return starts.Contains(methodPath) || roomEntries.Contains(methodPath);
 }
 
 void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion) {

@@ -152,7 +152,8 @@ Task<> TellCountedAsync();
 /// Before a live's start: the kept finish of the player goes again, as the start would close the play that it waits
 /// for. Still failing, the player chooses to try again or to give it up, told then with what it cost.
 Task<> SendBeforeStartAsync();
-/// Whether `methodPath` starts a live whose start closes an open play.
+/// Whether `methodPath` starts a live whose start closes an open play, or enters a room, whose live starts through the
+/// room's own connection.
 bool IsStart(const std::string& methodPath);
 /// Whether a finish of that player is still unanswered.
 bool IsUnanswered(const std::string& playerId);
