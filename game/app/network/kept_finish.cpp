@@ -131,9 +131,10 @@ std::string LostNote(const KeptLiveRecord& live) {
                             : GameText::KeptFinishLostSpent.Format(live.Title, live.Spent);
 }
 
-/// The lives whose kept finishes the device no longer holds, as its note of them names each: a record of finishes
-/// that cannot be read begins again empty, and one found empty held a finish all the same, since the last one to go
-/// takes the record with it; a live is nameless where the note is lost too.
+/// The lives of the player signed in whose kept finishes the device no longer holds, as its note of them names each: a
+/// record of finishes that cannot be read begins again empty, and one found empty held a finish all the same, since
+/// the last one to go takes the record with it; a live is nameless where the note is lost too. Another player's lost
+/// live waits for that player: this one never played it.
 std::vector<Ref<KeptLiveRecord>> FindLost() {
   static bool isSetAsideTold = false;
   const bool wasStored = KeptFinishSaveData::IsExist();
@@ -144,18 +145,26 @@ std::vector<Ref<KeptLiveRecord>> FindLost() {
   const bool isLost = (wasStored || isSetAside) && finishes->Waiting.IsEmpty();
   const auto lives = KeptLivesSaveData::Load();
   std::vector<Ref<KeptLiveRecord>> lost;
+  bool isNamed = false;
   for (const auto& [playerId, live] : lives->ByPlayer) {
-    if (!finishes->Waiting.ContainsKey(playerId)) lost.push_back(live);
+    if (finishes->Waiting.ContainsKey(playerId)) continue;
+    isNamed = true;
+    if (playerId == SignedIn()) lost.push_back(live);
   }
-  if (isLost && lost.empty()) lost.push_back(New<KeptLiveRecord>());
+  if (isLost && !isNamed) lost.push_back(New<KeptLiveRecord>());
   return lost;
 }
 
-/// Once the lost lives are told: the note names the finishes that the device holds, and a record of none goes, so that
-/// each is told once. A game killed before names them again at its next start.
+/// Once the lost lives of the player signed in are told: the note names the finishes that the device holds and the
+/// other players' lost lives, and a record of none goes, so that each is told once, to its own player. A game killed
+/// before names them again at its next start.
 void SettleLost() {
   const auto finishes = KeptFinishSaveData::Load();
+  const auto lives = KeptLivesSaveData::Load();
   const auto held = New<KeptLivesSaveData>();
+  for (const auto& [playerId, live] : lives->ByPlayer) {
+    if (playerId != SignedIn()) held->ByPlayer.Set(playerId, live);
+  }
   for (const auto& [playerId, kept] : finishes->Waiting) held->ByPlayer.Set(playerId, LiveOf(*kept));
   SaveLives(held);
   if (finishes->Waiting.IsEmpty() && KeptFinishSaveData::IsExist()) KeptFinishSaveData::Delete();
@@ -440,8 +449,17 @@ Task<> SendAgainAsync() {
 }
 
 Task<> TellCountedAsync() {
-  if (!CountedLivesSaveData::IsExist()) co_return;
-  const std::string note = CountedLivesSaveData::Load()->Notes.GetValueOrDefault(SignedIn());
+  static bool isSpoiltTold = false;
+  const bool isStored = CountedLivesSaveData::IsExist();
+  const auto counted = CountedLivesSaveData::Load();
+  // Spoilt, here or as a later live was noted in this run, or found emptied, since the last note to go takes the
+  // record with it: a live counted later is told without what it brought.
+  const bool isSpoilt = CountedLivesSaveData::WasSetAside() && !std::exchange(isSpoiltTold, true);
+  if (isSpoilt || (isStored && counted->Notes.IsEmpty())) {
+    co_await TellAsync(GameText::KeptLiveCountedNoteLost);
+    if (counted->Notes.IsEmpty() && CountedLivesSaveData::IsExist()) CountedLivesSaveData::Delete();
+  }
+  const std::string note = counted->Notes.GetValueOrDefault(SignedIn());
   if (note.empty()) co_return;
   co_await TellAsync(note);
   ForgetCounted(SignedIn());

@@ -13,7 +13,7 @@ extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
     AffectionReachRewards, LiveFinishRefused, LiveFinishRefusedSpent, LiveFinishRefusedVoltage,
     LiveFinishRefusedVoltageSpent;
 extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStart, GiveUpKeptFinish, KeptLiveCounted,
-    KeptLiveCountedBrought, KeptLiveBroughtExp;
+    KeptLiveCountedBrought, KeptLiveBroughtExp, KeptLiveCountedNoteLost;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -572,6 +572,42 @@ TEST_F(StartedApp, AKeptFinishThatCannotBeReadIsToldAsItsLivesLostResult) {
   }
 }
 
+// Two players' finishes lost with a record that cannot be read: each player hears of their own live alone, at their
+// own sign-in, and never of the other's.
+TEST_F(StartedApp, AKeptFinishLostIsToldToItsOwnPlayerAlone) {
+  ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
+  const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
+  const auto keepAs = [this](const char* playerId, const char* title) {
+    LoginSaveData::Instance()->UpdatePlayerId(playerId);
+    KeptFinish::Describe(title, "");
+    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
+                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(title));
+    RunFrames(2);
+    Fail(ToInt(ApiStatusCode::Maintenance));
+    EXPECT_TRUE(call.FailureAs<RpcException>());
+  };
+  keepAs("A", "はじまりの歌");
+  keepAs("B", "ふたつめの歌");
+  Preferences::SetString(KeptFinishSaveData::SaveDataKey(), "AAAA");
+  const auto lost = [](const std::string& title) {
+    return "確認|端末に保存されていた「" + title +
+           "」の結果を読み込めなかったため、\nこのライブの結果は失われました。|OK";
+  };
+  const std::pair<const char*, std::string> signIns[] = {
+      {"B", lost("ふたつめの歌")}, {"B", ""}, {"A", lost("はじまりの歌")}, {"A", ""}, {"B", ""}};
+  for (const auto& [playerId, told] : signIns) {
+    SCOPED_TRACE(playerId);
+    LoginSaveData::Instance()->UpdatePlayerId(playerId);
+    const Task<> sent = KeptFinish::SendAgainAsync();
+    RunFrames(2);
+    EXPECT_EQ(Dialogue(), told);
+    if (!Dialogue().empty()) Press(0);
+    EXPECT_TRUE(sent.IsSucceeded());
+  }
+  EXPECT_FALSE(KeptLivesSaveData::IsExist());
+}
+
 TEST(KeptFinishFailures, AreToldApartByWhetherTheSameCallMayBeAnsweredOtherwise) {
   using enum KeptFinish::Failure;
   using enum ApiStatusCode;
@@ -689,6 +725,31 @@ TEST_F(KeptAtSignIn, AFinishThatFailsTheSameWayAtSeveralSignInsIsGivenUpWithItsC
     EXPECT_EQ(KeptFinish::IsUnanswered("A"), !isLast);
   }
   EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
+// The note of what a live counted later brought, spoilt or emptied before the player is told: the player still hears
+// that a live's result went through, once, though its details are lost.
+TEST_F(KeptAtSignIn, ALiveCountedWhoseNoteIsSpoiltIsStillTold) {
+  const std::string told =
+      "確認|端末に保存されていたライブの結果のお知らせを読み込めませんでした。\nそのライブの結果はサーバーに届き、"
+      "反映されています。|OK";
+  for (const char* spoilt : {"", "AAAA"}) {
+    SCOPED_TRACE(spoilt);
+    Keep("live 1");
+    const Task<> sent = SignIn();
+    AnswerResults(120);
+    EXPECT_TRUE(sent.IsSucceeded());
+    ASSERT_TRUE(CountedLivesSaveData::IsExist());
+    Preferences::SetString(CountedLivesSaveData::SaveDataKey(), spoilt);
+    for (const std::string& dialogue : {told, std::string()}) {
+      const Task<> telling = KeptFinish::TellCountedAsync();
+      RunFrames(2);
+      EXPECT_EQ(Dialogue(), dialogue);
+      if (!Dialogue().empty()) Press(0);
+      EXPECT_TRUE(telling.IsSucceeded());
+    }
+    EXPECT_FALSE(CountedLivesSaveData::IsExist());
+  }
 }
 
 // A live's start sends the kept finish first, as the start would close the play that it waits for: still failing,
