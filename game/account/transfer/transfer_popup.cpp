@@ -147,6 +147,9 @@ Task<> FinishTakeOverAsync(std::string token) {
   if (!LoginSaveData::IsToken(token)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a login token");
   const auto login = LoginSaveData::Instance();
   login->UpdateToken(std::move(token));
+  // The account taken over is known by its id from its sign-in on: until then the title names none, and nothing kept
+  // on the device for the player before it is told to it as its own.
+  login->UpdatePlayerId("");
   login->Save();
   StartFlowOf(SceneManager::CurrentScene(), &TellRestartAsync).Forget();
 }
