@@ -70,14 +70,17 @@ Ref<KeptLiveRecord> LiveOf(const KeptFinishRecord& kept) {
   return live;
 }
 
-/// Saves the note of the lives, and deletes it with its last one.
-void SaveLives(const Ref<KeptLivesSaveData>& lives) {
-  if (lives->ByPlayer.IsEmpty()) {
-    if (KeptLivesSaveData::IsExist()) KeptLivesSaveData::Delete();
-  } else {
-    lives->Save();
+/// Saves a record of the players' own entries, and deletes it with its last one.
+template <typename Record, typename Entries>
+void SaveOrDelete(const Ref<Record>& record, const Entries& byPlayer) {
+  if (!byPlayer.IsEmpty()) {
+    record->Save();
+  } else if (Record::IsExist()) {
+    Record::Delete();
   }
 }
+
+void SaveLives(const Ref<KeptLivesSaveData>& lives) { SaveOrDelete(lives, lives->ByPlayer); }
 
 /// On the disk beside the finishes of the other players, in place of its own player's; its live noted first.
 void Keep(const Ref<KeptFinishRecord>& kept) {
@@ -99,11 +102,7 @@ void Forget(const std::string& playerId) {
   if (!KeptFinishSaveData::IsExist()) return;
   const auto store = KeptFinishSaveData::Load();
   store->Waiting.Remove(playerId);
-  if (store->Waiting.IsEmpty()) {
-    KeptFinishSaveData::Delete();
-  } else {
-    store->Save();
-  }
+  SaveOrDelete(store, store->Waiting);
 }
 
 void Forget(const KeptFinishRecord& kept) { Forget(kept.PlayerId); }
@@ -239,11 +238,7 @@ void ForgetCounted(const std::string& playerId) {
   if (!CountedLivesSaveData::IsExist()) return;
   const auto counted = CountedLivesSaveData::Load();
   counted->Notes.Remove(playerId);
-  if (counted->Notes.IsEmpty()) {
-    CountedLivesSaveData::Delete();
-  } else {
-    counted->Save();
-  }
+  SaveOrDelete(counted, counted->Notes);
 }
 
 /// Kept until the player has been told of it.
@@ -457,7 +452,7 @@ Task<> TellCountedAsync() {
   const bool isSpoilt = CountedLivesSaveData::WasSetAside() && !std::exchange(isSpoiltTold, true);
   if (isSpoilt || (isStored && counted->Notes.IsEmpty())) {
     co_await TellAsync(GameText::KeptLiveCountedNoteLost);
-    if (counted->Notes.IsEmpty() && CountedLivesSaveData::IsExist()) CountedLivesSaveData::Delete();
+    SaveOrDelete(counted, counted->Notes);
   }
   const std::string note = counted->Notes.GetValueOrDefault(SignedIn());
   if (note.empty()) co_return;
