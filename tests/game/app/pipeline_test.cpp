@@ -119,6 +119,15 @@ class StartedApp : public SceneTest {
     Scene::FindComponents<ButtonElement>()[index]->GetButton()->Click();
     RunSeconds(0.6f);
   }
+  /// Runs what tells the player something to its end: the dialogue that it shows reads `told` (none where that is
+  /// empty), and its first button closes it.
+  static void ExpectTells(Task<> (*tell)(), const std::string& told) {
+    const Task<> telling = tell();
+    RunFrames(2);
+    EXPECT_EQ(Dialogue(), told);
+    if (!Dialogue().empty()) Press(0);
+    EXPECT_TRUE(telling.IsSucceeded());
+  }
   static bool ShowsConnecting() { return GameObject::Find("ConnectingCanvas")->GetComponent<Canvas>()->IsEnabled(); }
   /// Whether the overlay's words can be seen, which they cannot while a dialogue waits for an answer.
   static bool SaysConnecting() {
@@ -561,11 +570,7 @@ TEST_F(StartedApp, AKeptFinishThatCannotBeReadIsToldAsItsLivesLostResult) {
     spoilt.Spoil();
     const int sentBefore = _wire->Sent.Count();
     for (const std::string& told : {spoilt.Told, std::string()}) {
-      const Task<> sent = KeptFinish::SendAgainAsync();
-      RunFrames(2);
-      EXPECT_EQ(Dialogue(), told);
-      if (!Dialogue().empty()) Press(0);
-      EXPECT_TRUE(sent.IsSucceeded());
+      ExpectTells(KeptFinish::SendAgainAsync, told);
     }
     EXPECT_EQ(_wire->Sent.Count(), sentBefore);
     EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
@@ -599,11 +604,7 @@ TEST_F(StartedApp, AKeptFinishLostIsToldToItsOwnPlayerAlone) {
   for (const auto& [playerId, told] : signIns) {
     SCOPED_TRACE(playerId);
     LoginSaveData::Instance()->UpdatePlayerId(playerId);
-    const Task<> sent = KeptFinish::SendAgainAsync();
-    RunFrames(2);
-    EXPECT_EQ(Dialogue(), told);
-    if (!Dialogue().empty()) Press(0);
-    EXPECT_TRUE(sent.IsSucceeded());
+    ExpectTells(KeptFinish::SendAgainAsync, told);
   }
   EXPECT_FALSE(KeptLivesSaveData::IsExist());
 }
@@ -701,11 +702,7 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
   EXPECT_TRUE(CountedLivesSaveData::IsExist());
   for (const std::string told :
        {"確認|「はじまりの歌」の結果がサーバーに届き、反映されました。\n獲得：EXP+120|OK", ""}) {
-    const Task<> telling = KeptFinish::TellCountedAsync();
-    RunFrames(2);
-    EXPECT_EQ(Dialogue(), told);
-    if (!told.empty()) Press(0);
-    EXPECT_TRUE(telling.IsSucceeded());
+    ExpectTells(KeptFinish::TellCountedAsync, told);
   }
   EXPECT_FALSE(CountedLivesSaveData::IsExist());
   EXPECT_EQ(_wire->Sent.Count(), 10);
@@ -742,11 +739,7 @@ TEST_F(KeptAtSignIn, ALiveCountedWhoseNoteIsSpoiltIsStillTold) {
     ASSERT_TRUE(CountedLivesSaveData::IsExist());
     Preferences::SetString(CountedLivesSaveData::SaveDataKey(), spoilt);
     for (const std::string& dialogue : {told, std::string()}) {
-      const Task<> telling = KeptFinish::TellCountedAsync();
-      RunFrames(2);
-      EXPECT_EQ(Dialogue(), dialogue);
-      if (!Dialogue().empty()) Press(0);
-      EXPECT_TRUE(telling.IsSucceeded());
+      ExpectTells(KeptFinish::TellCountedAsync, dialogue);
     }
     EXPECT_FALSE(CountedLivesSaveData::IsExist());
   }
