@@ -24,8 +24,11 @@ int StatusArgument(const std::string& text) {
                                                   {"Unknown", RpcStatus::Unknown},
                                                   {"DeadlineExceeded", RpcStatus::DeadlineExceeded},
                                                   {"InvalidArgument", RpcStatus::InvalidArgument},
+                                                  {"ResourceExhausted", RpcStatus::ResourceExhausted},
+                                                  {"Unimplemented", RpcStatus::Unimplemented},
                                                   {"Internal", RpcStatus::Internal},
-                                                  {"Unavailable", RpcStatus::Unavailable}};
+                                                  {"Unavailable", RpcStatus::Unavailable},
+                                                  {"DataLoss", RpcStatus::DataLoss}};
   if (const int* status = transport.Find(text)) return *status;
   return ToInt(EnumArgument<ApiStatusCode>(text));
 }
@@ -81,9 +84,10 @@ CONTROL_COMMAND(FailCall, "fail REFUSAL|DeadlineExceeded|Unavailable|Internal [O
   return "";
 }
 
-CONTROL_COMMAND(FailCalls,
-                "fail-for CALLS|on|off [REFUSAL|DeadlineExceeded|Unavailable|InvalidArgument|Internal OPERATION] (each "
-                "call of the operation fails, every try of it counted, for that many calls or from on until off)") {
+CONTROL_COMMAND(
+    FailCalls,
+    "fail-for CALLS|on|off [REFUSAL|DeadlineExceeded|Unavailable|InvalidArgument|Unimplemented|Internal OPERATION] "
+    "(each call of the operation fails, every try of it counted, for that many calls or from on until off)") {
   if (arguments.IsEmpty()) throw ArgumentError("It takes a number of calls, on or off.");
   if (arguments[0] == "off") {
     const std::string operation = arguments.ElementAtOrDefault(1);

@@ -414,6 +414,11 @@ TEST_F(HandlerTest, AControlCommandShortOfItsWordsAnswersItsUsage) {
         << line.Line << ": " << said;
   }
   EXPECT_EQ(answer("fail Unavailable"), "answered: ");
+  // Every status that the transport may end a call with is known by its name.
+  for (const char* status : {"Cancelled", "Unknown", "InvalidArgument", "DeadlineExceeded", "ResourceExhausted",
+                             "Unimplemented", "Internal", "Unavailable", "DataLoss"}) {
+    EXPECT_EQ(answer("fail-for 1 " + std::string(status) + " ILiveService/FinishAsync"), "answered: ") << status;
+  }
   for (const char* bare : {"clock", "calls", "device-ban", "event-ranking-window", "gacha-next", "dj-room"}) {
     EXPECT_TRUE(answer(bare).starts_with("answered: ")) << bare << ": " << answer(bare);
   }
