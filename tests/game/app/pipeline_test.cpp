@@ -578,7 +578,7 @@ TEST_F(StartedApp, AKeptFinishThatCannotBeReadIsToldAsItsLivesLostResult) {
 }
 
 // Two players' finishes lost with a record that cannot be read: each player hears of their own live alone, at their
-// own sign-in, and never of the other's.
+// own sign-in, and a third player signing in on the device hears of neither.
 TEST_F(StartedApp, AKeptFinishLostIsToldToItsOwnPlayerAlone) {
   ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
   const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
@@ -600,7 +600,7 @@ TEST_F(StartedApp, AKeptFinishLostIsToldToItsOwnPlayerAlone) {
            "」の結果を読み込めなかったため、\nこのライブの結果は失われました。|OK";
   };
   const std::pair<const char*, std::string> signIns[] = {
-      {"B", lost("ふたつめの歌")}, {"B", ""}, {"A", lost("はじまりの歌")}, {"A", ""}, {"B", ""}};
+      {"C", ""}, {"B", lost("ふたつめの歌")}, {"B", ""}, {"A", lost("はじまりの歌")}, {"A", ""}, {"B", ""}};
   for (const auto& [playerId, told] : signIns) {
     SCOPED_TRACE(playerId);
     LoginSaveData::Instance()->UpdatePlayerId(playerId);
