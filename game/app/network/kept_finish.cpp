@@ -303,17 +303,27 @@ bool IsStart(const std::string& methodPath) {
   return starts.Contains(methodPath) || roomEntries.Contains(methodPath);
 }
 
-void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion) {
-  if (!IsFinish(call.MethodPath)) throw ArgumentError(Format("{0} finishes no live", call.MethodPath));
+namespace {
+
+/// Keeps a finish of the signed-in player's, on the disk before its call goes, and gives its token.
+std::string KeepNew(const std::string& methodPath, const Bytes& body, std::string token, const Description& live) {
   const auto keeping = New<KeptFinishRecord>();
   keeping->PlayerId = SignedIn();
-  keeping->MethodPath = call.MethodPath;
-  keeping->Arguments = call.Body;
-  keeping->Token = CommonFilter::NewRequestToken();
-  keeping->Title = std::move(title);
-  keeping->Spent = std::move(spent);
-  keeping->RetireQuestion = std::move(retireQuestion);
+  keeping->MethodPath = methodPath;
+  keeping->Arguments = body;
+  keeping->Token = token.empty() ? CommonFilter::NewRequestToken() : std::move(token);
+  keeping->Title = live.Title;
+  keeping->Spent = live.Spent;
+  keeping->RetireQuestion = live.RetireQuestion;
   Keep(keeping);
+  return keeping->Token;
+}
+
+}  // namespace
+
+void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion) {
+  if (!IsFinish(call.MethodPath)) throw ArgumentError(Format("{0} finishes no live", call.MethodPath));
+  KeepNew(call.MethodPath, call.Body, "", Description{std::move(title), std::move(spent), std::move(retireQuestion)});
 }
 
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {
@@ -330,17 +340,8 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
   }
   // No live to tell of, as no finish but a live's own has.
   if (!Described()) return token;
-  const auto keeping = New<KeptFinishRecord>();
-  keeping->PlayerId = SignedIn();
-  keeping->MethodPath = context.MethodPath;
-  keeping->Arguments = context.Body;
-  keeping->Token = token.empty() ? CommonFilter::NewRequestToken() : token;
-  keeping->Title = Described()->Title;
-  keeping->Spent = Described()->Spent;
-  keeping->RetireQuestion = Described()->RetireQuestion;
   // On the disk before the call goes: a game killed while it is on its way sends it again.
-  Keep(keeping);
-  return keeping->Token;
+  return KeepNew(context.MethodPath, context.Body, token, *Described());
 }
 
 void Answered(const RequestContext& context) {
