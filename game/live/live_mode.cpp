@@ -92,6 +92,8 @@ std::optional<PackedCall> LiveMode::FinishCall(const LiveStartInfo&, const Ref<L
   return std::nullopt;
 }
 
+std::optional<PackedCall> LiveMode::StartAgainCall(const LiveStartInfo&) const { return std::nullopt; }
+
 ResultRules LiveMode::Results(const LiveStartInfo&) const { return {}; }
 
 int LiveMode::BestTechnicalScore(const LiveStartInfo& info) const {

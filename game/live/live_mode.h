@@ -251,6 +251,11 @@ class LiveMode : public RefCounted {
   /// the end of the live's song; none for a live whose way on sends no finish. None by default.
   virtual std::optional<PackedCall> FinishCall(const LiveStartInfo& info,
                                                const Ref<Shared::LiveFinishRequest>& request) const;
+  /// The start that `FinishAsync` asks again, with the token of the start whose answer was read, for the server's play
+  /// index when its finish is refused as of no live open, made ready and not sent: the device keeps it beside the
+  /// finish, so that the finish sent again after the next sign-in recovers as the live's own flow does. None for a live
+  /// whose finish does not ask its start again, and by default.
+  virtual std::optional<PackedCall> StartAgainCall(const LiveStartInfo& info) const;
   /// Reports the finished live to the mode's service. The answer's cards are those that played.
   virtual Task<Ref<Shared::LiveResult>> FinishAsync(Ref<LiveStartInfo> info,
                                                     Ref<Shared::LiveFinishRequest> request) const = 0;

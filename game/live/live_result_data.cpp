@@ -28,8 +28,12 @@ void LiveResultData::KeepFinish(const Game::LiveStartInfo& startInfo, const Ref<
   if (request->PlayIdx == 0) return;
   const auto call = startInfo.Mode().FinishCall(startInfo, request);
   if (!call) return;
+  std::optional<KeptFinish::StartAgain> start;
+  if (const auto startCall = startInfo.Mode().StartAgainCall(startInfo)) {
+    start = KeptFinish::StartAgain{*startCall, startInfo.AnsweredStart.Token};
+  }
   KeptFinish::KeepFromEnd(*call, startInfo.GetMusicInfo().first, startInfo.Spent,
-                          startInfo.Mode().Rules(startInfo).RetireQuestion);
+                          startInfo.Mode().Rules(startInfo).RetireQuestion, start);
 }
 
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,

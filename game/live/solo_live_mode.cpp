@@ -92,6 +92,12 @@ std::optional<PackedCall> SoloLiveMode::FinishCall(const LiveStartInfo&, const R
   return ApiClient::Create<ILiveService>().FinishAsync.Packed(request);
 }
 
+std::optional<PackedCall> SoloLiveMode::StartAgainCall(const LiveStartInfo& info) const {
+  const auto start = RequestOf<LiveStartRequest>(info.AnsweredStart);
+  if (!start) return std::nullopt;
+  return ApiClient::Create<ILiveService>().StartSoloLiveAsync.Packed(start);
+}
+
 // A finish that the server refuses as of no live open may carry a play index that the start's answer had spoilt into
 // another that reads as right; the start asked again with its token gives the index of the server's record, and the
 // stocks and voltage that it holds, which the player's record read again gives when the start cannot be asked.

@@ -21,6 +21,7 @@ class SoloLiveMode : public LiveMode {
   /// The live service's finish, which `FinishSoloAsync` sends.
   std::optional<PackedCall> FinishCall(const LiveStartInfo& info,
                                        const Ref<Shared::LiveFinishRequest>& request) const override;
+  std::optional<PackedCall> StartAgainCall(const LiveStartInfo& info) const override;
 
   /// Whether a start's answer can be right: a live to report, and stocks that a player can hold. One that reads but
   /// cannot be right is refused as one that came spoilt, before a live whose finish the server would refuse.

@@ -1,5 +1,6 @@
 #include "game/app/network/kept_finish.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -15,7 +16,9 @@
 #include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
+#include "shared/services/live_service.h"
 
 namespace Game {
 
@@ -208,8 +211,50 @@ std::vector<int> SendersStatuses() {
 }
 
 /// Goes again with its token; answered, it is forgotten as it arrives.
-Task<Bytes> SendKeptAsync(const KeptFinishRecord& kept) {
+Task<Bytes> SendOnceAsync(const KeptFinishRecord& kept) {
   return ApiClient::SendAgainAsync(kept.MethodPath, kept.Arguments, kept.Token, SendersStatuses());
+}
+
+/// The finish made again with the play index of the server's record, which its start asked again with its token
+/// gives, and a new token, since the server has answered the first with its refusal: on the disk before it goes.
+/// False when the start cannot be asked, or gives no other index that can be right.
+Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
+  if (kept->StartMethodPath.empty() || kept->StartToken.empty()) co_return false;
+  const auto asked = co_await ApiClient::SendAgainAsync(kept->StartMethodPath, kept->StartArguments, kept->StartToken,
+                                                        SendersStatuses())
+                         .Settled();
+  if (!asked.IsSucceeded()) co_return false;
+  Ref<LiveStartResponse> answer;
+  Ref<LiveFinishRequest> finish;
+  try {
+    answer = MessagePack::Deserialize<Ref<LiveStartResponse>>(asked.Result());
+    finish = MessagePack::Deserialize<Ref<LiveFinishRequest>>(kept->Arguments);
+  } catch (const std::exception&) {
+    co_return false;
+  }
+  if (!answer || !finish || answer->PlayIdx <= 0 || answer->PlayIdx == std::numeric_limits<std::int64_t>::max() ||
+      answer->PlayIdx == finish->PlayIdx) {
+    co_return false;
+  }
+  finish->PlayIdx = answer->PlayIdx;
+  kept->Arguments = MessagePack::Serialize(finish);
+  kept->Token = CommonFilter::NewRequestToken();
+  // Asked once: a finish refused with the server's own index is refused for good.
+  kept->StartMethodPath.clear();
+  kept->StartArguments.Clear();
+  kept->StartToken.clear();
+  Keep(kept);
+  co_return true;
+}
+
+/// Goes again with its token; refused as of no live open, with the index that its start asked again gives.
+Task<Bytes> SendKeptAsync(Ref<KeptFinishRecord> kept) {
+  const auto sent = co_await SendOnceAsync(*kept).Settled();
+  const auto* error = sent.FailureAs<RpcException>();
+  if (error && error->Is(ApiStatusCode::LiveAlreadyEnded) && co_await TakeServersIndexAsync(kept)) {
+    co_return co_await SendOnceAsync(*kept);
+  }
+  co_return sent.Result();
 }
 
 /// What the live counted later brought, as far as its answer says.
@@ -303,10 +348,18 @@ bool IsStart(const std::string& methodPath) {
   return starts.Contains(methodPath) || roomEntries.Contains(methodPath);
 }
 
+bool AsksStartAgain(const std::string& finishPath, const std::string& startPath) {
+  static const auto& starts = *new Map<std::string, std::string>{
+      {"ILiveService/FinishAsync", "ILiveService/StartSoloLiveAsync"},
+      {"IEventRaidService/FinishRaidAllStarLiveAsync", "IEventRaidService/StartRaidAllStarSoloLiveAsync"}};
+  return !startPath.empty() && starts.GetValueOrDefault(finishPath) == startPath;
+}
+
 namespace {
 
 /// Keeps a finish of the signed-in player's, on the disk before its call goes, and gives its token.
-std::string KeepNew(const std::string& methodPath, const Bytes& body, std::string token, const Description& live) {
+std::string KeepNew(const std::string& methodPath, const Bytes& body, std::string token, const Description& live,
+                    const std::optional<StartAgain>& start = std::nullopt) {
   const auto keeping = New<KeptFinishRecord>();
   keeping->PlayerId = SignedIn();
   keeping->MethodPath = methodPath;
@@ -315,15 +368,22 @@ std::string KeepNew(const std::string& methodPath, const Bytes& body, std::strin
   keeping->Title = live.Title;
   keeping->Spent = live.Spent;
   keeping->RetireQuestion = live.RetireQuestion;
+  if (start && !start->Token.empty() && AsksStartAgain(methodPath, start->Call.MethodPath)) {
+    keeping->StartMethodPath = start->Call.MethodPath;
+    keeping->StartArguments = start->Call.Body;
+    keeping->StartToken = start->Token;
+  }
   Keep(keeping);
   return keeping->Token;
 }
 
 }  // namespace
 
-void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion) {
+void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion,
+                 const std::optional<StartAgain>& start) {
   if (!IsFinish(call.MethodPath)) throw ArgumentError(Format("{0} finishes no live", call.MethodPath));
-  KeepNew(call.MethodPath, call.Body, "", Description{std::move(title), std::move(spent), std::move(retireQuestion)});
+  KeepNew(call.MethodPath, call.Body, "", Description{std::move(title), std::move(spent), std::move(retireQuestion)},
+          start);
 }
 
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {
@@ -421,7 +481,7 @@ Task<> SendAgainAsync() {
   }
   if (kept->IsRefused) co_return co_await TellRefusedAsync();
 
-  const auto sent = co_await SendKeptAsync(*kept).Settled();
+  const auto sent = co_await SendKeptAsync(kept).Settled();
   if (sent.IsSucceeded()) {
     KeepCounted(CountedNote(*kept, sent.Result()));
     co_return;
@@ -465,7 +525,7 @@ Task<> SendBeforeStartAsync() {
   for (;;) {
     const auto kept = KeptOfSignedIn();
     if (!kept || !IsFinish(kept->MethodPath) || kept->Token.empty() || kept->IsRefused) co_return;
-    const auto sent = co_await SendKeptAsync(*kept).Settled();
+    const auto sent = co_await SendKeptAsync(kept).Settled();
     if (sent.IsSucceeded()) {
       KeepCounted(CountedNote(*kept, sent.Result()));
       co_return co_await TellCountedAsync();

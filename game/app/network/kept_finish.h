@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,14 @@ class KeptFinishRecord : public RefCounted, public KeptFinishFields {
   int LastFailure = 0;
   /// The player has been told that its result goes again later.
   bool IsToldItGoesAgain = false;
+  /// The live's start, its arguments serialized, and its token: a finish refused as of no live open may carry a play
+  /// index that the start's answer had spoilt, and the start asked again with its token gives the server's. Empty
+  /// for a kind whose live does not ask its start again, and in a record kept before it was held.
+  std::string StartMethodPath;
+  Bytes StartArguments;
+  std::string StartToken;
   RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion,
-         FailedSignIns, LastFailure, IsToldItGoesAgain);
+         FailedSignIns, LastFailure, IsToldItGoesAgain, StartMethodPath, StartArguments, StartToken);
 };
 
 /// The kept finishes of this device, enciphered as every saved record is: one for each player who has signed in here,
@@ -115,10 +122,22 @@ bool IsRefusedForGood(const RpcException& error);
 /// The sign-ins in a row whose finish sent again fails in the same way that repeats, after which it is given up.
 inline constexpr int SignInsBeforeGivingUp = 3;
 
+/// The start of a live as its kept finish may ask it again: the call, and the token that its answer was read with.
+struct StartAgain {
+  PackedCall Call;
+  std::string Token;
+};
+/// Whether the finish `finishPath`, refused as of no live open, asks the start `startPath` again for the server's play
+/// index, as the live's own flow does: a solo live's and an all-star live's, whose starts answer a `LiveStartResponse`
+/// and whose finishes take a `LiveFinishRequest`.
+bool AsksStartAgain(const std::string& finishPath, const std::string& startPath);
+
 /// Keeps the finish of a live whose song has just ended, as `call` will send it, with a new token, told of as
 /// `Describe` tells: from then on a game that ends before its finish is answered sends it after the next sign-in, and
-/// the call, when it goes, carries that token.
-void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion = "");
+/// the call, when it goes, carries that token. With the live's `start`, a finish sent again and refused as of no live
+/// open asks it again, and goes once more, with a new token, with the index that the server gave.
+void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion = "",
+                 const std::optional<StartAgain>& start = std::nullopt);
 /// The token for a finish about to be sent: the kept one when the same finish goes again, else a new one. Keeps the
 /// finish of the live that `Describe` named, with that token, before it goes; empty for any other call.
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token);

@@ -147,6 +147,12 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
     return ApiClient::Create<IEventRaidService>().FinishRaidAllStarLiveAsync.Packed(request);
   }
 
+  std::optional<PackedCall> StartAgainCall(const LiveStartInfo& info) const override {
+    const auto start = RequestOf<RaidAllStarSoloLiveStartRequest>(info.AnsweredStart);
+    if (!start) return std::nullopt;
+    return ApiClient::Create<IEventRaidService>().StartRaidAllStarSoloLiveAsync.Packed(start);
+  }
+
   ResultRules Results(const LiveStartInfo& info) const override {
     ResultRules rules = SoloLiveMode::Results(info);
     rules.RecommendsSongs = false;

@@ -41,11 +41,15 @@ namespace {
 struct Wire : ClientFilter {
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next) override {
     Sent.Add(context->Options.Headers);
+    Paths.Add(context->MethodPath);
+    Bodies.Add(context->Body);
     Attempts.Add(Pending = {});
     return Pending.GetTask();
   }
 
   Array<RpcHeaders> Sent;
+  Array<std::string> Paths;
+  Array<Bytes> Bodies;
   /// The newest attempt, and all of them, for calls that go side by side.
   TaskCompletionSource<ResponseContext> Pending;
   Array<TaskCompletionSource<ResponseContext>> Attempts;
@@ -706,6 +710,89 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
   }
   EXPECT_FALSE(CountedLivesSaveData::IsExist());
   EXPECT_EQ(_wire->Sent.Count(), 10);
+}
+
+// A finish kept at its live's end with a play index that the start's answer had spoilt: sent again at the sign-in and
+// refused as of no live open, it asks the start again with the start's token, and given another index goes once more
+// with it and a new token, counted and told. Given the same index, none, or kept without its start, it is refused and
+// told with its cost as before; the start is asked once at most.
+TEST_F(KeptAtSignIn, AFinishRefusedAsOfNoLiveOpenGoesAgainWithTheIndexThatItsStartAskedAgainGives) {
+  const ILiveService lives{{_invoker}};
+  const auto startRequest = New<LiveStartRequest>();
+  startRequest->DeckId = 3;
+  const PackedCall start = lives.StartSoloLiveAsync.Packed(startRequest);
+  const auto request = New<LiveFinishRequest>();
+  request->PlayIdx = 7;
+  const PackedCall finish = lives.FinishAsync.Packed(request);
+  const auto playIdxOf = [](const Bytes& body) {
+    return MessagePack::Deserialize<Ref<LiveFinishRequest>>(body)->PlayIdx;
+  };
+  const auto answerStart = [this](std::int64_t playIdx) {
+    const CryptoManager cipher(_key);
+    const auto answer = New<LiveStartResponse>();
+    answer->PlayIdx = playIdx;
+    const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(New<ResponseBase>()))));
+    _wire->Pending.TrySetResult(
+        ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(MessagePack::Serialize(answer))});
+    RunFrames(2);
+  };
+  struct Case {
+    const char* name;
+    std::optional<KeptFinish::StartAgain> start;
+    /// The start's answer's index; 0 refuses the start.
+    std::int64_t given;
+    bool isCounted;
+  };
+  const Case cases[] = {
+      {"another index", KeptFinish::StartAgain{start, "start-token"}, 8, true},
+      {"the same index", KeptFinish::StartAgain{start, "start-token"}, 7, false},
+      {"the start refused", KeptFinish::StartAgain{start, "start-token"}, 0, false},
+      {"kept without its start", std::nullopt, 8, false},
+      {"another kind's start", KeptFinish::StartAgain{lives.StartDJSimulatorAsync.Packed(0, 0, 0), "t"}, 8, false}};
+  for (const auto& [name, kept, given, isCounted] : cases) {
+    SCOPED_TRACE(name);
+    _wire->Sent.Clear();
+    _wire->Paths.Clear();
+    _wire->Bodies.Clear();
+    KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5", "", kept);
+    const std::string token = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->Token;
+    const Task<> sent = SignIn();
+    EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+    Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+    const bool asks = kept && kept->Call.MethodPath == start.MethodPath;
+    if (asks) {
+      EXPECT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
+      EXPECT_EQ(_wire->Bodies.Last(), start.Body);
+      EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], "start-token");
+      if (given) {
+        answerStart(given);
+      } else {
+        Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+      }
+    }
+    if (isCounted) {
+      EXPECT_EQ(_wire->Paths.Last(), "ILiveService/FinishAsync");
+      EXPECT_EQ(playIdxOf(_wire->Bodies.Last()), 8);
+      EXPECT_NE(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+      AnswerResults(120);
+      EXPECT_EQ(Dialogue(), "");
+      EXPECT_TRUE(sent.IsSucceeded());
+      EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+      ExpectTells(KeptFinish::TellCountedAsync,
+                  "確認|「はじまりの歌」の結果がサーバーに届き、反映されました。\n獲得：EXP+120|OK");
+      EXPECT_EQ(_wire->Sent.Count(), 3);
+      continue;
+    }
+    if (asks && given) {
+      // The same index: the finish is refused as it was, and goes no further.
+      EXPECT_EQ(_wire->Sent.Count(), 2);
+    }
+    EXPECT_EQ(Dialogue(), _givenUp);
+    Press(0);
+    EXPECT_TRUE(sent.IsSucceeded());
+    EXPECT_FALSE(KeptFinishSaveData::IsExist());
+    EXPECT_EQ(_wire->Sent.Count(), asks ? 2 : 1);
+  }
 }
 
 // Failing in the same way that repeats at the sign-ins in a row, it is given up at the last, told with its cost.
