@@ -92,9 +92,11 @@ std::optional<PackedCall> SoloLiveMode::FinishCall(const LiveStartInfo&, const R
   return ApiClient::Create<ILiveService>().FinishAsync.Packed(request);
 }
 
+// As `FinishSoloAsync` asks it: the live's own start request. A mode of another service's start pairs it with another
+// service's finish, which the kept finish does not ask it for.
 std::optional<PackedCall> SoloLiveMode::StartAgainCall(const LiveStartInfo& info) const {
-  const auto start = RequestOf<LiveStartRequest>(info.AnsweredStart);
-  if (!start) return std::nullopt;
+  if (info.AnsweredStart.Token.empty()) return std::nullopt;
+  const Ref<LiveStartRequest> start(const_cast<LiveStartInfo*>(&info));
   return ApiClient::Create<ILiveService>().StartSoloLiveAsync.Packed(start);
 }
 
