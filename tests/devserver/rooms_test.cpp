@@ -194,6 +194,12 @@ class RoomsTest : public HandlerTest {
     return {&owner, &guest};
   }
 
+  /// The computer players of the room whose live `first` started beside `second`, as its start names them.
+  static Array<std::int64_t> ComputersBeside(const Member& first, const Member& second) {
+    return first.Heard->Start->AssistStatuses.Keys().Where(
+        [&](std::int64_t id) { return id != first.Id && id != second.Id; });
+  }
+
   std::deque<Member> _members;
 };
 
@@ -339,8 +345,7 @@ TEST_F(RoomsTest, ForgedSamplesAndResultsReachNobody) {
 TEST_F(RoomsTest, AComputersScoreComesWithTheNotesThatMadeIt) {
   const auto [first, second] = PlayChart21();
   const std::int64_t playIdx = first->Heard->Start->PlayIdx;
-  const Array<std::int64_t> computers = first->Heard->Start->AssistStatuses.Keys().Where(
-      [&](std::int64_t id) { return id != first->Id && id != second->Id; });
+  const Array<std::int64_t> computers = ComputersBeside(*first, *second);
   ASSERT_EQ(computers.Count(), 2);
   // Two of the computers' sampling rounds, before any player's score.
   const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
@@ -379,8 +384,7 @@ TEST_F(RoomsTest, AComputersScoreComesWithTheNotesThatMadeIt) {
 TEST_F(RoomsTest, AComputersCountsComboAndClearAreThoseOfAPlayThatCouldHappen) {
   const auto [first, second] = PlayChart21();
   const std::int64_t playIdx = first->Heard->Start->PlayIdx;
-  const Array<std::int64_t> computers = first->Heard->Start->AssistStatuses.Keys().Where(
-      [&](std::int64_t id) { return id != first->Id && id != second->Id; });
+  const Array<std::int64_t> computers = ComputersBeside(*first, *second);
   ASSERT_EQ(computers.Count(), 2);
   const auto judged = [](const ScoreData& score) { return score.GetEvaluationCounts().Sum(); };
   const auto expectPossible = [&](const ScoreData& score, std::int64_t id) {

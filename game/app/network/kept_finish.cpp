@@ -1,7 +1,9 @@
 #include "game/app/network/kept_finish.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -295,6 +297,30 @@ void KeepCounted(const std::string& note) {
 
 }  // namespace
 
+namespace {
+
+/// The calls of each kind of live: its start, the finish that reports it (none for a live that sends none), and
+/// whether that finish, refused as of no live open, may ask the start again for the play index of the server's record.
+struct LiveCalls {
+  std::string_view Start;
+  std::string_view Finish;
+  bool AsksStartAgain = false;
+};
+
+constexpr LiveCalls LiveKinds[] = {
+    {"ILiveService/StartSoloLiveAsync", "ILiveService/FinishAsync", true},
+    {"IEventGrowthService/StartAsync", "ILiveService/FinishAsync"},
+    {"ILiveService/StartDJSimulatorAsync", "ILiveService/FinishDJSimulatorAsync"},
+    {"ILiveService/StartTrainingLiveAsync", ""},
+    {"IEventRaidService/StartRaidAllStarSoloLiveAsync", "IEventRaidService/FinishRaidAllStarLiveAsync", true},
+    {"ITowerService/StartAsync", "ITowerService/FinishAsync"},
+    {"IChampionshipService/StartAsync", "IChampionshipService/FinishAsync"},
+    {"IGradeService/StartAsync", "IGradeService/FinishAsync"},
+    {"IQuestService/StartAsync", "IQuestService/FinishAsync"},
+};
+
+}  // namespace
+
 void Describe(std::string title, std::string spent, std::string retireQuestion) {
   Described() = Description{std::move(title), std::move(spent), std::move(retireQuestion)};
 }
@@ -302,14 +328,8 @@ void Describe(std::string title, std::string spent, std::string retireQuestion) 
 void ForgetDescription() { Described().reset(); }
 
 bool IsFinish(const std::string& methodPath) {
-  static const auto& finishes = *new Set<std::string>{"ILiveService/FinishAsync",
-                                                      "ILiveService/FinishDJSimulatorAsync",
-                                                      "IEventRaidService/FinishRaidAllStarLiveAsync",
-                                                      "ITowerService/FinishAsync",
-                                                      "IChampionshipService/FinishAsync",
-                                                      "IGradeService/FinishAsync",
-                                                      "IQuestService/FinishAsync"};
-  return finishes.Contains(methodPath);
+  return !methodPath.empty() &&
+         std::ranges::any_of(LiveKinds, [&](const LiveCalls& kind) { return kind.Finish == methodPath; });
 }
 
 Failure Classify(const RpcException& error) {
@@ -332,27 +352,18 @@ bool MayChange(const RpcException& error) { return Classify(error) == Failure::M
 bool IsRefusedForGood(const RpcException& error) { return Classify(error) == Failure::Refused; }
 
 bool IsStart(const std::string& methodPath) {
-  static const auto& starts = *new Set<std::string>{"ILiveService/StartSoloLiveAsync",
-                                                    "ILiveService/StartDJSimulatorAsync",
-                                                    "ILiveService/StartTrainingLiveAsync",
-                                                    "IEventRaidService/StartRaidAllStarSoloLiveAsync",
-                                                    "IEventGrowthService/StartAsync",
-                                                    "ITowerService/StartAsync",
-                                                    "IChampionshipService/StartAsync",
-                                                    "IGradeService/StartAsync",
-                                                    "IQuestService/StartAsync"};
   // A room's live starts through the room's own connection, which no filter sees: the way into the room goes first.
-  static const auto& roomEntries =
-      *new Set<std::string>{"IMatchingService/PublicMatchingAsync", "IMatchingService/CreatePrivateRoomAsync",
-                            "IMatchingService/JoinPrivateRoomAsync"};
-  return starts.Contains(methodPath) || roomEntries.Contains(methodPath);
+  static constexpr std::string_view RoomEntries[] = {"IMatchingService/PublicMatchingAsync",
+                                                     "IMatchingService/CreatePrivateRoomAsync",
+                                                     "IMatchingService/JoinPrivateRoomAsync"};
+  return std::ranges::any_of(LiveKinds, [&](const LiveCalls& kind) { return kind.Start == methodPath; }) ||
+         std::ranges::find(RoomEntries, methodPath) != std::end(RoomEntries);
 }
 
 bool AsksStartAgain(const std::string& finishPath, const std::string& startPath) {
-  static const auto& starts = *new Map<std::string, std::string>{
-      {"ILiveService/FinishAsync", "ILiveService/StartSoloLiveAsync"},
-      {"IEventRaidService/FinishRaidAllStarLiveAsync", "IEventRaidService/StartRaidAllStarSoloLiveAsync"}};
-  return !startPath.empty() && starts.GetValueOrDefault(finishPath) == startPath;
+  return std::ranges::any_of(LiveKinds, [&](const LiveCalls& kind) {
+    return kind.AsksStartAgain && kind.Finish == finishPath && kind.Start == startPath;
+  });
 }
 
 namespace {

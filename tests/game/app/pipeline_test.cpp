@@ -85,9 +85,14 @@ class StartedApp : public SceneTest {
   }
   void Answer(const Ref<ResponseBase>& base) { Answer(_wire->Pending, base); }
   void Answer(const TaskCompletionSource<ResponseContext>& attempt, const Ref<ResponseBase>& base) {
+    Reply(attempt, base, MessagePack::Serialize(7));
+  }
+  /// Answers the newest attempt with that body beneath a plain header.
+  void AnswerWith(const Bytes& body) { Reply(_wire->Pending, New<ResponseBase>(), body); }
+  void Reply(const TaskCompletionSource<ResponseContext>& attempt, const Ref<ResponseBase>& base, const Bytes& body) {
     const CryptoManager cipher(_key);
     const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(base))));
-    attempt.TrySetResult(ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(MessagePack::Serialize(7))});
+    attempt.TrySetResult(ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(body)});
     RunFrames(2);
   }
   void Fail(int status, const char* detail = "") {
@@ -96,10 +101,12 @@ class StartedApp : public SceneTest {
     RunSeconds(0.4f);
   }
 
-  /// Keeps a finish of はじまりの歌 for that player, as one whose answer never came: its token.
-  std::string KeepFor(const char* playerId, const char* arguments) {
+  /// Keeps a finish of that live (はじまりの歌 unless named) for that player, as one whose answer never came: its
+  /// token.
+  std::string KeepFor(const char* playerId, const char* arguments, const char* title = "はじまりの歌",
+                      const char* spent = "コアx5") {
     LoginSaveData::Instance()->UpdatePlayerId(playerId);
-    KeptFinish::Describe("はじまりの歌", "コアx5");
+    KeptFinish::Describe(title, spent);
     const Disposable described([] { KeptFinish::ForgetDescription(); });
     const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
                             ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
@@ -488,13 +495,7 @@ TEST_F(StartedApp, AFinishKeptInTheSingleRecordOfADeviceGoesAgainForItsPlayer) {
   Task<> sent = signInAs("B");
   EXPECT_TRUE(sent.IsSucceeded());
   EXPECT_EQ(_wire->Sent.Count(), 0);
-  KeptFinish::Describe("もうひとつの歌", "");
-  const Disposable described([] { KeptFinish::ForgetDescription(); });
-  const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
-                          ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes("live of B"));
-  RunFrames(2);
-  Fail(ToInt(ApiStatusCode::Maintenance));
-  EXPECT_TRUE(call.FailureAs<RpcException>());
+  KeepFor("B", "live of B", "もうひとつの歌", "");
   EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
   EXPECT_TRUE(KeptFinish::IsUnanswered("B"));
 
@@ -565,11 +566,7 @@ TEST_F(StartedApp, AKeptFinishThatCannotBeReadIsToldAsItsLivesLostResult) {
   };
   for (const auto& spoilt : cases) {
     SCOPED_TRACE(spoilt.Name);
-    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
-                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes("live of A"));
-    RunFrames(2);
-    Fail(ToInt(ApiStatusCode::Maintenance));
-    EXPECT_TRUE(call.FailureAs<RpcException>());
+    KeepFor("A", "live of A");
     ASSERT_TRUE(KeptFinish::IsUnanswered("A"));
     spoilt.Spoil();
     const int sentBefore = _wire->Sent.Count();
@@ -587,17 +584,8 @@ TEST_F(StartedApp, AKeptFinishLostIsToldToItsOwnPlayerAlone) {
   ApiClient::SetMainChannel(RpcChannel::Create("localhost:1", ""), _filters);
   const Disposable closed([] { ApiClient::SetMainChannel(nullptr, {}); });
   const Disposable described([] { KeptFinish::ForgetDescription(); });
-  const auto keepAs = [this](const char* playerId, const char* title) {
-    LoginSaveData::Instance()->UpdatePlayerId(playerId);
-    KeptFinish::Describe(title, "");
-    const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
-                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(title));
-    RunFrames(2);
-    Fail(ToInt(ApiStatusCode::Maintenance));
-    EXPECT_TRUE(call.FailureAs<RpcException>());
-  };
-  keepAs("A", "はじまりの歌");
-  keepAs("B", "ふたつめの歌");
+  KeepFor("A", "はじまりの歌", "はじまりの歌", "");
+  KeepFor("B", "ふたつめの歌", "ふたつめの歌", "");
   Preferences::SetString(KeptFinishSaveData::SaveDataKey(), "AAAA");
   const auto lost = [](const std::string& title) {
     return "確認|端末に保存されていた「" + title +
@@ -661,13 +649,9 @@ class KeptAtSignIn : public StartedApp {
   }
   /// Answers the newest attempt with a live's results that brought EXP.
   void AnswerResults(int userExp) {
-    const CryptoManager cipher(_key);
     const auto result = New<LiveResult>();
     result->UserExp = userExp;
-    const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(New<ResponseBase>()))));
-    _wire->Pending.TrySetResult(
-        ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(MessagePack::Serialize(result))});
-    RunFrames(2);
+    AnswerWith(MessagePack::Serialize(result));
   }
 
   const std::string _goesAgain =
@@ -728,13 +712,9 @@ TEST_F(KeptAtSignIn, AFinishRefusedAsOfNoLiveOpenGoesAgainWithTheIndexThatItsSta
     return MessagePack::Deserialize<Ref<LiveFinishRequest>>(body)->PlayIdx;
   };
   const auto answerStart = [this](std::int64_t playIdx) {
-    const CryptoManager cipher(_key);
     const auto answer = New<LiveStartResponse>();
     answer->PlayIdx = playIdx;
-    const std::string header(AsText(cipher.Encrypt(MessagePack::Serialize(New<ResponseBase>()))));
-    _wire->Pending.TrySetResult(
-        ResponseContext{{{HeaderKeys::Base, header}}, cipher.Encrypt(MessagePack::Serialize(answer))});
-    RunFrames(2);
+    AnswerWith(MessagePack::Serialize(answer));
   };
   struct Case {
     const char* name;
@@ -887,6 +867,14 @@ TEST_F(StartedApp, AFinishKeptAtItsLivesEndGoesWithTheTokenItWasKeptWith) {
   request->PlayIdx = 7;
   const PackedCall finish = lives.FinishAsync.Packed(request);
   const auto keptToken = [] { return KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->Token; };
+  // The kept finish goes with the token that it was kept with, and once answered nothing of it is kept.
+  const auto expectAnsweredWith = [&](const std::string& token, const Task<>& sending) {
+    RunFrames(2);
+    EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+    Answer(New<ResponseBase>());
+    EXPECT_TRUE(sending.IsSucceeded());
+    EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  };
 
   // Answered at the results.
   KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5");
@@ -894,21 +882,12 @@ TEST_F(StartedApp, AFinishKeptAtItsLivesEndGoesWithTheTokenItWasKeptWith) {
   EXPECT_EQ(_wire->Sent.Count(), 0);
   std::string token = keptToken();
   Task<> call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, finish.Body);
-  RunFrames(2);
-  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
-  Answer(New<ResponseBase>());
-  EXPECT_TRUE(call.IsSucceeded());
-  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  expectAnsweredWith(token, call);
 
   // The game ended before the results: it goes after the next sign-in, with the same token.
   KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5");
   token = keptToken();
-  const Task<> sent = KeptFinish::SendAgainAsync();
-  RunFrames(2);
-  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
-  Answer(New<ResponseBase>());
-  EXPECT_TRUE(sent.IsSucceeded());
-  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  expectAnsweredWith(token, KeptFinish::SendAgainAsync());
 
   // Refused for good at the results, which describe nothing of their own here.
   KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5");
