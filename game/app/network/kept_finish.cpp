@@ -184,9 +184,24 @@ Task<bool> AskAsync(std::string message, std::string cancel, std::string ok) {
   co_return co_await ShowConfirmAsync(message, cancel, ok);
 }
 
-/// Told with what it cost, and why where the refusal says so, and forgotten.
-Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::optional<RpcException> refusal = std::nullopt) {
-  co_await TellAsync(Note(*kept, refusal ? &*refusal : nullptr));
+/// What the player is told of a finish given up: by the player's own choice, or by the game after the sign-ins at
+/// which it failed alike, with what it cost.
+std::string GivenUpNote(const KeptFinishRecord& kept, bool isChosen) {
+  if (isChosen) {
+    return kept.Spent.empty() ? GameText::KeptFinishGivenUp.Format(kept.Title)
+                              : GameText::KeptFinishGivenUpSpent.Format(kept.Title, kept.Spent);
+  }
+  return kept.Spent.empty() ? GameText::KeptFinishFailingAlike.Format(kept.Title)
+                            : GameText::KeptFinishFailingAlikeSpent.Format(kept.Title, kept.Spent);
+}
+
+/// Goes no more, on the disk before the player is told `note`, and forgotten once told: a game ended while it shows
+/// tells it again after the next sign-in, and never sends it.
+Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::string note) {
+  kept->IsRefused = true;
+  kept->Told = note;
+  Keep(kept);
+  co_await TellAsync(std::move(note));
   Forget(*kept);
 }
 
@@ -405,6 +420,7 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
     if (kept->IsRefused) {
       // Refused once, and sent again all the same: what matters is how this one is answered.
       kept->IsRefused = false;
+      kept->Told.clear();
       Keep(kept);
     }
     return kept->Token;
@@ -452,7 +468,7 @@ Task<> TellRefusedAsync() {
   if (!kept || !kept->IsRefused) co_return;
   {
     const auto reachable = InputBlockController::GiveWayWhileHeld();
-    co_await ShowMessageAsync(Note(*kept));
+    co_await ShowMessageAsync(kept->Told.empty() ? Note(*kept) : kept->Told);
   }
   Forget(*kept);
 }
@@ -505,10 +521,10 @@ Task<> SendAgainAsync() {
     kept->FailedSignIns = kept->LastFailure == error->StatusCode() ? kept->FailedSignIns + 1 : 1;
     kept->LastFailure = error->StatusCode();
   }
-  if (failure == Failure::Refused) co_return co_await GiveUpAsync(kept, *error);
+  if (failure == Failure::Refused) co_return co_await GiveUpAsync(kept, Note(*kept, error));
+  if (kept->FailedSignIns >= SignInsBeforeGivingUp) co_return co_await GiveUpAsync(kept, GivenUpNote(*kept, false));
   // Counted on the disk before anything is told: a game killed meanwhile has had this sign-in.
   Keep(kept);
-  if (kept->FailedSignIns >= SignInsBeforeGivingUp) co_return co_await GiveUpAsync(kept);
   if (kept->IsToldItGoesAgain) co_return;
   co_await TellAsync(GameText::KeptFinishGoesAgain.Format(kept->Title));
   kept->IsToldItGoesAgain = true;
@@ -543,10 +559,10 @@ Task<> SendBeforeStartAsync() {
     }
     const auto* error = sent.FailureAs<RpcException>();
     if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
-    if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, *error);
+    if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, Note(*kept, error));
     const bool retries = co_await AskAsync(GameText::KeptFinishUnsentBeforeStart.Format(kept->Title),
                                            GameText::GiveUpKeptFinish, GameText::Retry);
-    if (!retries) co_return co_await GiveUpAsync(kept);
+    if (!retries) co_return co_await GiveUpAsync(kept, GivenUpNote(*kept, true));
   }
 }
 

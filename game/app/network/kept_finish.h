@@ -25,7 +25,7 @@ struct KeptFinishFields {
   std::string Title;
   /// What the live's start spent, as the player is told it: "コアx5、ボルテージx1"; empty when nothing.
   std::string Spent;
-  /// The server refused it for good, and the player has not been told yet.
+  /// The server refused it for good, or it was given up, and the player has not been told yet: it goes no more.
   bool IsRefused = false;
   /// The question that the live's retire asks, which giving its finish up asks too; empty for the usual one.
   std::string RetireQuestion;
@@ -48,8 +48,12 @@ class KeptFinishRecord : public RefCounted, public KeptFinishFields {
   std::string StartMethodPath;
   Bytes StartArguments;
   std::string StartToken;
+  /// What the player is told of it once it goes no more, written with `IsRefused` before it is shown: a game ended
+  /// while it shows tells it again after the next sign-in, and never sends the finish. Empty for a refusal kept to be
+  /// told by the flow that met it, which tells it as a refusal.
+  std::string Told;
   RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion,
-         FailedSignIns, LastFailure, IsToldItGoesAgain, StartMethodPath, StartArguments, StartToken);
+         FailedSignIns, LastFailure, IsToldItGoesAgain, StartMethodPath, StartArguments, StartToken, Told);
 };
 
 /// The kept finishes of this device, enciphered as every saved record is: one for each player who has signed in here,

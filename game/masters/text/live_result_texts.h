@@ -13,7 +13,8 @@ extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
     AffectionReachRewards, LiveFinishRefused, LiveFinishRefusedSpent, LiveFinishRefusedVoltage,
     LiveFinishRefusedVoltageSpent;
 extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStart, GiveUpKeptFinish, KeptLiveCounted,
-    KeptLiveCountedBrought, KeptLiveBroughtExp, KeptLiveCountedNoteLost;
+    KeptLiveCountedBrought, KeptLiveBroughtExp, KeptLiveCountedNoteLost, KeptFinishGivenUp, KeptFinishGivenUpSpent,
+    KeptFinishFailingAlike, KeptFinishFailingAlikeSpent;
 // clang-format on
 
 }  // namespace Game::GameText

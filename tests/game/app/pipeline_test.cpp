@@ -654,11 +654,31 @@ class KeptAtSignIn : public StartedApp {
     AnswerWith(MessagePack::Serialize(result));
   }
 
+  /// The records of kept finishes as they stand on the disk, to put back as a game killed at that moment left them.
+  static std::vector<std::pair<std::string, std::optional<std::string>>> Disk() {
+    std::vector<std::pair<std::string, std::optional<std::string>>> disk;
+    for (const std::string& key : KeptFinish::RecordKeys()) disk.emplace_back(key, Preferences::GetString(key));
+    return disk;
+  }
+  static void PutBack(const std::vector<std::pair<std::string, std::optional<std::string>>>& disk) {
+    for (const auto& [key, value] : disk) {
+      if (value) {
+        Preferences::SetString(key, *value);
+      } else {
+        Preferences::DeleteKey(key);
+      }
+    }
+  }
+
   const std::string _goesAgain =
       "確認|「はじまりの歌」の結果をサーバーに送れませんでした。\n次のサインインの後や、次のライブを始める前に\n"
       "もう一度送ります。|OK";
-  const std::string _givenUp =
+  const std::string _refused =
       "確認|「はじまりの歌」の結果は受け付けられませんでした。\n消費したコアx5は戻りません。|OK";
+  const std::string _givenUp = "確認|「はじまりの歌」の結果をあきらめました。\n消費したコアx5は戻りません。|OK";
+  const std::string _failingAlike =
+      "確認|「はじまりの歌」の結果を送るたびに同じエラーになったため、\n送るのをやめました。このライブの結果は反映"
+      "されません。\n消費したコアx5は戻りません。|OK";
 };
 
 // A kept finish whose resend keeps failing never holds the sign-in: each goes on, the player told at the first alone
@@ -767,7 +787,7 @@ TEST_F(KeptAtSignIn, AFinishRefusedAsOfNoLiveOpenGoesAgainWithTheIndexThatItsSta
       // The same index: the finish is refused as it was, and goes no further.
       EXPECT_EQ(_wire->Sent.Count(), 2);
     }
-    EXPECT_EQ(Dialogue(), _givenUp);
+    EXPECT_EQ(Dialogue(), _refused);
     Press(0);
     EXPECT_TRUE(sent.IsSucceeded());
     EXPECT_FALSE(KeptFinishSaveData::IsExist());
@@ -783,7 +803,7 @@ TEST_F(KeptAtSignIn, AFinishThatFailsTheSameWayAtSeveralSignInsIsGivenUpWithItsC
     const Task<> sent = SignIn();
     Fail(RpcStatus::Internal);
     const bool isLast = signIn == KeptFinish::SignInsBeforeGivingUp;
-    EXPECT_EQ(Dialogue(), signIn == 1 ? _goesAgain : isLast ? _givenUp : "");
+    EXPECT_EQ(Dialogue(), signIn == 1 ? _goesAgain : isLast ? _failingAlike : "");
     if (signIn == 1 || isLast) Press(0);
     EXPECT_TRUE(sent.IsSucceeded());
     EXPECT_EQ(KeptFinish::IsUnanswered("A"), !isLast);
@@ -853,6 +873,70 @@ TEST_F(KeptAtSignIn, ALivesStartSendsTheKeptFinishFirstAndAsksWhileItFails) {
   EXPECT_EQ(_wire->Sent.Count(), sent + 1);
   Answer(New<ResponseBase>());
   EXPECT_TRUE(start.IsSucceeded());
+}
+
+// A finish given up, by the player before a start or after the sign-ins at which it failed alike, or refused for good,
+// goes no more from the moment that the player is told so, each in its own words: a game killed while the notice shows
+// tells it again after the next sign-in, once, and never sends the finish again.
+TEST_F(KeptAtSignIn, AFinishGivenUpStaysGivenUpThoughTheGameIsKilledWhileItIsTold) {
+  struct Case {
+    const char* name;
+    /// From a finish kept, brings its notice up: what is under way until the notice is closed.
+    std::function<Task<>()> giveUp;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"given up before a start",
+       [this] {
+         Task<> start = Start();
+         Fail(RpcStatus::Internal);
+         Press(0);
+         return start;
+       },
+       _givenUp},
+      {"failing alike at the third sign-in",
+       [this] {
+         for (int signIn = 1; signIn < KeptFinish::SignInsBeforeGivingUp; ++signIn) {
+           const Task<> sent = SignIn();
+           Fail(RpcStatus::Internal);
+           if (signIn == 1) Press(0);
+         }
+         Task<> sent = SignIn();
+         Fail(RpcStatus::Internal);
+         return sent;
+       },
+       _failingAlike},
+      {"refused at the sign-in",
+       [this] {
+         Task<> sent = SignIn();
+         Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+         return sent;
+       },
+       _refused},
+  };
+  for (const auto& [name, giveUp, told] : cases) {
+    SCOPED_TRACE(name);
+    Keep(name);
+    const Task<> underWay = giveUp();
+    EXPECT_EQ(Dialogue(), told);
+    const auto killed = Disk();
+    Press(0);
+    // A start given its way answered.
+    if (_wire->Paths.Last() == "ILiveService/StartSoloLiveAsync") Answer(New<ResponseBase>());
+    EXPECT_TRUE(underWay.IsSucceeded());
+
+    PutBack(killed);
+    const int sent = _wire->Sent.Count();
+    const Task<> relaunched = SignIn();
+    EXPECT_EQ(_wire->Sent.Count(), sent);
+    EXPECT_EQ(Dialogue(), told);
+    if (!Dialogue().empty()) Press(0);
+    EXPECT_TRUE(relaunched.IsSucceeded());
+    EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+    ExpectTells(KeptFinish::SendAgainAsync, "");
+    EXPECT_EQ(_wire->Sent.Count(), sent);
+    EXPECT_FALSE(KeptFinishSaveData::IsExist());
+  }
 }
 
 // A finish kept at the end of its live's song, before anything is sent: the results' call of it goes with the token it
