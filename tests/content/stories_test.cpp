@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "content/sound/sheets.h"
 #include "engine/core/strings.h"
 #include "pumice/adv/adv_config.h"
+#include "pumice/adv/adv_folder_path.h"
 #include "shared/enums/episode_enums.h"
 
 namespace Content {
@@ -36,6 +38,46 @@ TEST(Stories, AnEpisodeHasVoicesExactlyWhenItsRowSaysSo) {
   }
   EXPECT_GT(voiced, 0);
   EXPECT_GT(voiceless, 0);
+}
+
+/// Every episode can be offered by some list: the chapters of the units', the characters' and the events' stories, a
+/// card's episode, the town's scenes, the growth board's and the tutorial's. Each chapter needs its episode row, and
+/// each episode its script, or the story player has nothing to play when the chapter is tapped.
+TEST(Stories, EveryEpisodeThatAListOffersHasItsScript) {
+  Catalog catalog(VELK_SOURCE_DIR "/content");
+  AddRowFiles(catalog);
+  for (const Stage stage : {Stage::Rows, Stage::DerivedRows}) {
+    for (const Maker* maker : Maker::All()) {
+      if (maker->RunsIn == stage) maker->Run(catalog);
+    }
+  }
+  AddAssetFiles(catalog);
+  const auto& downloads = catalog.AssetsOf(Delivery::Download);
+  const auto key = [](Shared::EpisodeCategory category, int id) {
+    return fmt::format("{}{:09}", static_cast<int>(category), id);
+  };
+  std::set<std::string> episodes;
+  std::vector<std::string> missing;
+  for (const Json& row : catalog.Rows("EpisodeMaster")) {
+    const auto category = Engine::ParseEnum<Shared::EpisodeCategory>(row.at("Category").get<std::string>());
+    ASSERT_TRUE(category) << row.dump();
+    const std::string name = key(*category, row.at("Id").get<int>());
+    episodes.insert(name);
+    const std::string script = fmt::format("{}/sce_{}.txt", Pumice::ADV::ADVFolderPath::ScenarioDataFolderPath, name);
+    if (!downloads.contains(script)) missing.push_back(script);
+  }
+  for (const auto& [table, category] : {std::pair("UnitEpisodeMaster", Shared::EpisodeCategory::Unit),
+                                        std::pair("CharacterEpisodeMaster", Shared::EpisodeCategory::Character),
+                                        std::pair("EventEpisodeMaster", Shared::EpisodeCategory::Event),
+                                        std::pair("MapEventMaster", Shared::EpisodeCategory::Map),
+                                        std::pair("GrowthEpisodeMaster", Shared::EpisodeCategory::Growth)}) {
+    for (const Json& row : catalog.Rows(table)) {
+      const std::string name = key(category, row.at("Id").get<int>());
+      if (!episodes.contains(name)) missing.push_back(fmt::format("the episode row of {} {}", table, name));
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+  EXPECT_GT(episodes.size(), 40u);
 }
 
 /// A message is the run of text lines between a story's commands, and its window is drawn for a few rows of a few
