@@ -149,6 +149,12 @@ CONTROL_COMMAND(PublishDamaged, "publish-damaged PATH DAMAGE") {
   return ToString(call.Host.Files().Revision());
 }
 
+CONTROL_COMMAND(Withdraw, "withdraw PATH (a revision that no longer lists a downloadable file)") {
+  if (arguments.Count() != 1) throw ArgumentError("It takes a path.");
+  call.Host.Files().Withdraw(arguments[0]);
+  return ToString(call.Host.Files().Revision());
+}
+
 CONTROL_COMMAND(PublishReplaced, "publish-replaced PATH FROM TO (a published text with every FROM replaced by TO)") {
   if (arguments.Count() != 3) throw ArgumentError("It takes a path and two words.");
   const std::string& path = arguments[0];

@@ -42,6 +42,7 @@ void PublishedFiles::Publish(const Array<std::string>& changedPrefixes) {
         isChanged ? next.Revision : std::max(file.Revision, _manifest.Files.GetValueOrDefault(path).Revision);
   }
   for (const std::string& path : _substitutes.Keys()) next.Files.Set(path, _manifest.Files[path]);
+  for (const std::string& path : _withdrawn) next.Files.Remove(path);
   _manifest = std::move(next);
 }
 
@@ -49,6 +50,15 @@ void PublishedFiles::PublishFile(const std::string& path, Bytes content) {
   const std::lock_guard lock(_mutex);
   _manifest.Files.Set(path, {++_manifest.Revision, content.Count()});
   _substitutes.Set(path, std::move(content));
+  _withdrawn.Remove(path);
+}
+
+void PublishedFiles::Withdraw(const std::string& path) {
+  const std::lock_guard lock(_mutex);
+  _manifest.Files.Remove(path);
+  _substitutes.Remove(path);
+  _withdrawn.Add(path);
+  ++_manifest.Revision;
 }
 
 std::optional<Bytes> PublishedFiles::Read(const std::string& storedName) const {

@@ -34,6 +34,8 @@ class PublishedFiles {
   void Publish(const Array<std::string>& changedPrefixes);
   /// Publishes a revision in which one file, new or not, has this content. It lasts until the server stops.
   void PublishFile(const std::string& path, Bytes content);
+  /// Publishes a revision that no longer lists a file, as a server that has lost it. It lasts until the server stops.
+  void Withdraw(const std::string& path);
   /// The resource list or a listed file, by the name that a client asks for.
   std::optional<Bytes> Read(const std::string& storedName) const;
 
@@ -46,6 +48,7 @@ class PublishedFiles {
   mutable std::mutex _mutex;
   Manifest _manifest;
   Map<std::string, Bytes> _substitutes;
+  Set<std::string> _withdrawn;
 };
 
 }  // namespace DevServer

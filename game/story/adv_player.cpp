@@ -1,6 +1,7 @@
 #include "game/story/adv_player.h"
 
 #include "engine/core/failures.h"
+#include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/render/rendering.h"
 #include "engine/rpc/rpc_exception.h"
@@ -89,7 +90,8 @@ Task<> OpenEpisodeAsync(Route::Parameters parameters) {
 }
 
 const Route episodeRoute("adv", &OpenEpisodeAsync);
-const Route playRoute(Routes::PlayEpisode, [](Ref<Episode> episode) { return AdvPlayer::PlayImmediatelyAsync(episode); });
+const Route playRoute(Routes::PlayEpisode,
+                      [](Ref<Episode> episode) { return AdvPlayer::PlayImmediatelyAsync(episode); });
 const Route readRoute(Routes::ReadEpisodes, &AdvPlayer::PlayWithConfirmPopupAsync);
 
 /// A story's live: its one song, from the easiest chart, played by the story's own unit. It can only be played or,
@@ -110,6 +112,33 @@ class StoryLivePurpose : public SongSelectPurpose {
  private:
   Ref<ADVLiveInfo> _live;
 };
+
+/// A story whose script the server does not serve: it cannot be read until the server has it.
+class UnservedStoryError : public Error {
+ public:
+  explicit UnservedStoryError(const Episode& episode)
+      : Error("The server serves no script for the story " + episode.ScenarioResourceName() + "."),
+        Title(episode.Master() ? std::string(episode.Master()->Title) : std::string()) {}
+
+  std::string Title;
+};
+
+/// Awaits the preparation of a story: none when it is ready, or the title of the story whose script is not served.
+Task<std::optional<std::string>> UnservedStoryOfAsync(Task<> preparation) {
+  const auto prepared = co_await std::move(preparation).Settled();
+  const auto* unserved = prepared.FailureAs<UnservedStoryError>();
+  if (!unserved) {
+    prepared.Result();
+    co_return std::nullopt;
+  }
+  Log::Warning(unserved->what());
+  co_return unserved->Title;
+}
+
+/// The screen that offered the story stays, and the story stays unread, to be tried again.
+Task<> TellUnreadableAsync(std::string title) {
+  co_await Popup("確認").ShowOkPopupAsync(GameText::EpisodeUnreadable.Format(title));
+}
 
 }  // namespace
 
@@ -137,6 +166,8 @@ void AdvPlayer::EpisodeResourceManager::RemoveVoiceResources() {
 }
 
 Task<Set<std::string>> AdvPlayer::GetEpisodeRequiredResourcesAsync(Ref<Episode> episode) {
+  // Without its script a story has nothing to play; it is told before anything is offered or fetched for it.
+  if (!RevisionManager::Instance->ServerItems().ContainsKey(ScriptPath(*episode))) throw UnservedStoryError(*episode);
   co_await RevisionManager::Instance->DownloadAsync(ScriptPath(*episode));
   auto paths = co_await ADVScenePlayer::GetRequiredResourceListAsync(episode->ScenarioResourceName());
   const auto master = episode->Master();
@@ -155,6 +186,17 @@ Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bo
   const auto single = New<EpisodeResourceManager>(Array<Ref<Episode>>{first});
   const auto continuous = episodes.Count() > 1 ? New<EpisodeResourceManager>(episodes) : nullptr;
   const auto master = first->Master();
+  // The first story is made ready before it is offered, so that one that cannot be read is told instead.
+  std::optional<std::string> unserved;
+  {
+    const auto block = InputBlockController::BlockWhileHeld();
+    const auto loading = InSceneLoading::ShowWithUsing();
+    unserved = co_await UnservedStoryOfAsync(single->CalculateAsync());
+  }
+  if (unserved) {
+    co_await TellUnreadableAsync(*unserved);
+    co_return false;
+  }
   const auto confirm = co_await PopupCreator::CreateAsync<ReadEpisodeConfirmPopup>();
   const auto playType = co_await confirm->ShowAsync(master ? std::string(master->Title) : std::string(),
                                                     continuous != nullptr, single, continuous);
@@ -169,8 +211,12 @@ Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bo
     const auto block = InputBlockController::BlockWhileHeld();
     if (!chosen->IsDownloadFilesSet()) {
       const auto loading = InSceneLoading::ShowWithUsing();
-      co_await chosen->CalculateAsync();
+      unserved = co_await UnservedStoryOfAsync(chosen->CalculateAsync());
     }
+  }
+  if (unserved) {
+    co_await TellUnreadableAsync(*unserved);
+    co_return false;
   }
   if (withoutVoice) chosen->RemoveVoiceResources();
   co_await DownloadModule::DownloadAsync(chosen->DownloadFiles(), DownloadModule::WorkerCount, true);
@@ -185,13 +231,16 @@ Task<bool> AdvPlayer::PlayWithConfirmPopupAsync(Array<Ref<Episode>> episodes, bo
 }
 
 Task<> AdvPlayer::PlayImmediatelyAsync(Ref<Episode> episode, bool skipCompleteReadingRequest) {
+  std::optional<std::string> unserved;
   {
     const auto block = InputBlockController::BlockWhileHeld();
     const auto loading = InSceneLoading::ShowWithUsing();
-    const auto paths = co_await GetEpisodeRequiredResourcesAsync(episode);
-    co_await DownloadModule::DownloadAsync(RevisionManager::Instance->GetNeedsDownloadFiles(paths.Items()),
-                                           DownloadModule::WorkerCount, false);
+    const auto resources = New<EpisodeResourceManager>(Array<Ref<Episode>>{episode});
+    unserved = co_await UnservedStoryOfAsync(resources->CalculateAsync());
+    if (!unserved)
+      co_await DownloadModule::DownloadAsync(resources->DownloadFiles(), DownloadModule::WorkerCount, false);
   }
+  if (unserved) co_return co_await TellUnreadableAsync(*unserved);
   co_await PlayAsync({episode}, false, skipCompleteReadingRequest, std::nullopt);
 }
 
@@ -199,14 +248,17 @@ Task<> AdvPlayer::PlayImmediatelyAsync(Array<Ref<Episode>> episodes, bool withou
                                        std::function<Task<>()> onFinishTask,
                                        std::optional<Array<Ref<Reward>>> alreadyGotRewards) {
   const auto links = DeepLinkManager::Hold();
+  std::optional<std::string> unserved;
   {
     const auto block = InputBlockController::BlockWhileHeld();
     const auto loading = InSceneLoading::ShowWithUsing();
     const auto resources = New<EpisodeResourceManager>(episodes);
-    co_await resources->CalculateAsync();
-    if (withoutVoice) resources->RemoveVoiceResources();
-    co_await DownloadModule::DownloadAsync(resources->DownloadFiles(), DownloadModule::WorkerCount, false);
+    unserved = co_await UnservedStoryOfAsync(resources->CalculateAsync());
+    if (!unserved && withoutVoice) resources->RemoveVoiceResources();
+    if (!unserved)
+      co_await DownloadModule::DownloadAsync(resources->DownloadFiles(), DownloadModule::WorkerCount, false);
   }
+  if (unserved) co_return co_await TellUnreadableAsync(*unserved);
   co_await PlayAsync(episodes, withoutVoice, skipCompleteReadingRequest, std::move(alreadyGotRewards));
   if (onFinishTask) co_await onFinishTask();
 }
@@ -293,11 +345,13 @@ Task<> AdvPlayer::PlayEpisodeAsync(Ref<Episode> episode, bool withoutVoice, bool
   // A voiceless episode plays without voices and without a voice sheet, which it does not have; one played without
   // voices asks for none that was not downloaded. A sheet on the device still serves the story's own voice commands.
   const bool voiceless = IsVoiceless(master);
-  const bool hasSheet = !withoutVoice || (RevisionManager::Instance &&
-                                          RevisionManager::Instance->DownloadedItems().ContainsKey(VoicePath(*episode)));
+  const bool hasSheet =
+      !withoutVoice ||
+      (RevisionManager::Instance && RevisionManager::Instance->DownloadedItems().ContainsKey(VoicePath(*episode)));
   const auto voiceSheet = voiceless || !hasSheet ? std::optional<std::string>("") : std::nullopt;
-  const auto play = ADVInstanceManager::PlayAdvAsync(episode->ScenarioResourceName(), nullptr, onFinish, std::nullopt,
-                                                     withoutVoice || voiceless, voiceSheet, episode->GoToAfterCommandType);
+  const auto play =
+      ADVInstanceManager::PlayAdvAsync(episode->ScenarioResourceName(), nullptr, onFinish, std::nullopt,
+                                       withoutVoice || voiceless, voiceSheet, episode->GoToAfterCommandType);
   // A story that fails to play never hears its end: it is neither read nor rewarded.
   play.Then([play, ended] {
     if (play.Failure()) ended.TrySetFailure(play.Failure());

@@ -11,7 +11,7 @@ extern const DefinedGameTextType EpisodeUnlock, ReadEpisode, EventStorySelect, U
     WithoutVoiceSize, WithVoiceSize, QuorFesStorySelect, StoryUnlockDateFormat, PlayMoviePreviewConfirm, EpisodeBonus,
     ChaperUnlockDateTimeCondition, EpisodeCharacterPopupTitle, Chapter3StorySelect, EventStoryProgressMessage,
     UnlockAllEventStoryMessage, Chapter3StoryPrologue, Chapter3StorySideDawn, Chapter3StorySideRoots,
-    Chapter3StoryFinale, Comic, ComicSelect;
+    Chapter3StoryFinale, Comic, ComicSelect, EpisodeUnreadable;
 // clang-format on
 
 }  // namespace Game::GameText
