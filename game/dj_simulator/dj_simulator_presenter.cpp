@@ -53,6 +53,9 @@ const Route route(
     Routes::DJSimulator,
     +[](Ref<DJSimulatorSetlistMaster> setlist) { return SceneManager::LoadSceneAsync<DJSimulatorPresenter>(setlist); });
 
+/// The run, as the player is told of its kept finish.
+constexpr const char* RunTitle = "MIXHOUR";
+
 Ref<Deck> ChosenDeck() { return Player::Cards().GetDeck(LiveDeckSelectSaveData::Load()->DeckId); }
 
 /// Whether the finish failed with a refusal for good, which the pipeline has told the player as the run's refusal.
@@ -163,16 +166,25 @@ Task<> DJSimulatorPresenter::ConfirmFinishAsync() {
     co_return;
   }
   if (_isFinished) co_return;
-  const bool reward = _soundManager->RewardAvailable();
-  const std::string message =
-      reward ? GameText::DJSimulatorFinishConfirm.ToString() : GameText::DJSimulatorFinishConfirmNoReward.ToString();
-  if (!co_await ShowConfirmAsync(message)) co_return;
-  if (!reward && !co_await Popup::ConfirmLiveRetireAsync()) co_return;
-  co_await FinishAsync(false);
+  if (!_soundManager->RewardAvailable()) {
+    if (!co_await ShowConfirmAsync(GameText::DJSimulatorFinishConfirmNoReward)) co_return;
+    if (!co_await Popup::ConfirmLiveRetireAsync()) co_return;
+    co_return co_await FinishAsync(false);
+  }
+  // Kept at the OK, before the question closes: a game that ends meanwhile sends the finish after the next sign-in.
+  const auto self = Ref<DJSimulatorPresenter>(this);
+  const bool isOk = co_await Popup()
+                        .OnPressed([self](int pressed) {
+                          if (pressed == 1 && !self->IsDestroyed() && !self->_isFinished) self->KeepFinish(false);
+                        })
+                        .ShowOkCancelPopupAsync(GameText::DJSimulatorFinishConfirm);
+  if (isOk) co_await FinishAsync(false);
 }
 
 Task<> DJSimulatorPresenter::FinishAsync(bool isEnded) {
   if (std::exchange(_isFinished, true)) co_return;
+  // A run that ends by itself is kept as it ends, as one ended by the player is at the OK.
+  KeepFinish(isEnded);
   // A finish that fails leaves the run open on the device, and the scene offers its finish again.
   try {
     co_await SendFinishAsync(isEnded);
@@ -203,16 +215,13 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
     co_return;
   }
 
-  const auto request = New<Shared::DJSimulatorFinishRequest>();
-  request->PlayIdx = record->PlayId;
-  request->MusicIds = record->PlayMusicIds();
-  request->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
-  request->IsEnded = isEnded;
+  KeepFinish(isEnded);
+  const Ref<Shared::DJSimulatorFinishRequest> request = _finish;
   // A finish that the server took but whose answer was lost is refused when sent again: the run is paid and closed.
-  // One refused under a play id that the start's answer had spoilt goes again with the server's own. The finish is
-  // kept on the device until it is answered, and goes again after the next sign-in should the game end first.
+  // One refused under a play id that the start's answer had spoilt goes again with the server's own, kept anew as it
+  // goes. The finish kept as the run ended goes with the token it was kept with.
   const auto finish = [&] { return lives.FinishDJSimulatorAsync.Handling(ApiStatusCode::LiveAlreadyEnded)(request); };
-  KeptFinish::Describe("MIXHOUR", "");
+  KeptFinish::Describe(RunTitle, "");
   const Disposable described([] { KeptFinish::ForgetDescription(); });
   auto sent = co_await finish().Settled();
   if (IsToldRefused(sent)) co_return co_await EndRefusedRunAsync();
@@ -237,6 +246,17 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   record->Reset();
   LeaveFinishedRun([data] { return Routes::LiveExpResults.OpenAsync(data); });
   SoundPlayer::PlayBGM();
+}
+
+void DJSimulatorPresenter::KeepFinish(bool isEnded) {
+  if (_finish || !_soundManager->RewardAvailable()) return;
+  const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
+  _finish = New<Shared::DJSimulatorFinishRequest>();
+  _finish->PlayIdx = record->PlayId;
+  _finish->MusicIds = record->PlayMusicIds();
+  _finish->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
+  _finish->IsEnded = isEnded;
+  KeptFinish::KeepFromEnd(ApiClient::Create<ILiveService>().FinishDJSimulatorAsync.Packed(_finish), RunTitle, "");
 }
 
 // The player has been told that the run's result was refused, and the server closes a run whose finish it refuses: the

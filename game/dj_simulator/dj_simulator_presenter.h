@@ -5,6 +5,10 @@
 #include "game/app/modules/fade_module_base.h"
 #include "shared/objects/chart_common_data.h"
 
+namespace Shared {
+struct DJSimulatorFinishRequest;
+}
+
 namespace Game {
 
 class DJSimulatorButtonManager;
@@ -48,6 +52,9 @@ class DJSimulatorPresenter : public FadeModuleBase {
   /// `isEnded`: the run ended by itself rather than by the finish button.
   Task<> FinishAsync(bool isEnded);
   Task<> SendFinishAsync(bool isEnded);
+  /// Builds the run's finish past its reward time and keeps it on the device, as it will go, from the moment the run
+  /// ends: a game that ends before its answer sends it after the next sign-in. Once: tried again, it goes as kept.
+  void KeepFinish(bool isEnded);
   /// The run whose finish was refused for good, as the player has been told: it ends, and the club opens.
   Task<> EndRefusedRunAsync();
   /// Leaves the closed run for where it leads: the results, or the club.
@@ -70,6 +77,8 @@ class DJSimulatorPresenter : public FadeModuleBase {
 
   DateTime _startTime;
   bool _isFinished = false;
+  /// The run's finish, from the moment that it ended past its reward time.
+  Ref<Shared::DJSimulatorFinishRequest> _finish;
   /// Where the run leads once the server has closed it; the finish button follows it again when it failed to open.
   std::function<Task<>()> _wayOn;
 };

@@ -32,9 +32,11 @@ Task<Array<Task<Unit>>> FillAsync(Ref<SimplePopup> popup, Popup declared, std::s
 }
 
 Task<int> AnswerAsync(Ref<SimplePopup> popup, Popup declared, std::string message, Array<std::string> captions) {
+  const Popup::PressHandler onPressed = declared.Pressed();
   const auto presses = co_await FillAsync(popup, std::move(declared), std::move(message), std::move(captions));
   co_await popup->ShowAsync();
   const int pressed = co_await WhenAny(presses);
+  if (onPressed) onPressed(pressed);
   co_await popup->HideAsync();
   co_return pressed;
 }
@@ -83,6 +85,11 @@ Popup& Popup::Pieces(PiecesAdder add) {
 
 Popup& Popup::MainButtonAlone() {
   _isMainButtonAlone = true;
+  return *this;
+}
+
+Popup& Popup::OnPressed(PressHandler pressed) {
+  _pressed = std::move(pressed);
   return *this;
 }
 

@@ -21,6 +21,8 @@ class Popup {
  public:
   /// Adds the caller's own pieces to the popup before it shows.
   using PiecesAdder = std::function<Task<>(Ref<SimplePopup>)>;
+  /// Told the index of the button pressed, at the press.
+  using PressHandler = std::function<void(int)>;
 
   /// Titled 確認, for buttons of its own.
   Popup();
@@ -34,6 +36,8 @@ class Popup {
   Popup& Pieces(PiecesAdder add);
   /// A popup's one button is the main one, in the main colour and with its sound, as an OK that leads on.
   Popup& MainButtonAlone();
+  /// Does what the choice settles at the press, before the popup closes: a game that ends as it closes has done it.
+  Popup& OnPressed(PressHandler pressed);
 
   /// The index of the button that was pressed. The first is the plain one, which the back key presses, and the others
   /// are main ones. An empty message adds no text, for a popup that is a picture or pieces.
@@ -55,12 +59,14 @@ class Popup {
   const std::string& ImagePath() const { return _imagePath; }
   const PiecesAdder& AddedPieces() const { return _addPieces; }
   bool IsMainButtonAlone() const { return _isMainButtonAlone; }
+  const PressHandler& Pressed() const { return _pressed; }
 
  private:
   std::string _title;
   std::string _imagePath;
   PiecesAdder _addPieces;
   bool _isMainButtonAlone = false;
+  PressHandler _pressed;
 };
 
 }  // namespace Game

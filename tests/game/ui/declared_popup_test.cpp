@@ -61,6 +61,23 @@ TEST_F(DeclaredPopup, ShowsItsMessageThenItsPiecesAndAnswersWithTheButtonPressed
   EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(DeclaredPopup, TellsThePressAtOnceBeforeItCloses) {
+  std::vector<int> pressed;
+  const Task<bool> answer =
+      Popup().OnPressed([&](int button) { pressed.push_back(button); }).ShowOkCancelPopupAsync("終了しますか？");
+  RunSeconds(1);
+  ASSERT_TRUE(IsOpen());
+  EXPECT_TRUE(pressed.empty());
+
+  // A game that ends as the popup closes has had the choice.
+  Press("OK");
+  EXPECT_EQ(pressed, std::vector<int>{1});
+  EXPECT_TRUE(IsOpen());
+  EXPECT_FALSE(answer.IsCompleted());
+  EXPECT_TRUE(Await(answer, 120));
+  EXPECT_EQ(pressed, std::vector<int>{1});
+}
+
 TEST_F(DeclaredPopup, ALoneButtonIsPlainUnlessDeclaredTheMainOne) {
   const struct {
     bool isMainButtonAlone;
