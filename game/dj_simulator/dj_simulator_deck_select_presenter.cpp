@@ -6,8 +6,10 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/cards.h"
 #include "game/app/links/routes/challenges.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/player_cards.h"
 #include "game/app/save_data/dj_simulator_save_data.h"
+#include "game/app/save_data/login_save_data.h"
 #include "game/app/save_data/live_deck_select_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/cards/deck/deck_selector.h"
@@ -59,6 +61,8 @@ std::string SetlistLines(const DJSimulatorSetlistMaster& setlist) {
 
 Task<> ReportOpenRunAsync(Ref<DJSimulatorSaveData> record) {
   if (record->PlayId <= 0 || record->PlayMusicIds().IsEmpty()) co_return;
+  // The report closes the open run, as a start does: the run's finish that the device still keeps goes first.
+  if (KeptFinish::IsUnanswered(LoginSaveData::Instance()->PlayerId())) co_await KeptFinish::SendBeforeStartAsync();
   // A run that the server has closed already, or never knew, is dropped: reporting it again would refuse every start.
   // One refused under a play id that the start's answer had spoilt goes again with the server's own.
   const auto send = [record] {
