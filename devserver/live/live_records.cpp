@@ -178,6 +178,26 @@ Array<Ref<ChartData>> ReadChartNotes(Call& call, const LiveStartRequest& start) 
   return start.ChartIds().Select([&](int chartId) { return ReadChartNotes(call, chartId); });
 }
 
+Array<float> NoteTimesOf(Call& call, const Array<int>& chartIds) {
+  const Array<Ref<ChartData>> notes = chartIds.Select([&](int chartId) { return ReadChartNotes(call, chartId); });
+  const Array<Ref<ChartMaster>> charts = chartIds.Select([](int id) { return ChartMaster::GetOrDefault(id); });
+  if (notes.IsEmpty() || notes.Contains(nullptr) || charts.Contains(nullptr)) return {};
+  std::optional<LiveTimeline> medley;
+  try {
+    medley = MedleyOf(charts);
+  } catch (const Error&) {
+    return {};
+  }
+  // A medley's clock starts where its first section fades in.
+  const float start = medley ? medley->Sections().First()->FadeStartTime() + medley->TimeCorrections().First() : 0;
+  Array<float> times;
+  for (int i = 0; i < notes.Count(); ++i) {
+    for (const Ref<NoteData>& note : PlayedNotes(notes[i], medley, i))
+      times.Add((medley ? medley->ToLiveTime(i, note->Time) : note->Time) - start);
+  }
+  return times.Order();
+}
+
 DeckCeiling CeilingOf(const UserResponse& user, const Deck& deck) {
   // An item that the masters cannot tell the effect of brings nothing.
   const Array<Ref<ClubItem>> clubItems = user.ClubItems().Values().Where(

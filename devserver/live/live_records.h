@@ -40,6 +40,10 @@ bool IsPossibleScore(const ScoreData& score, const Array<Ref<ChartMaster>>& char
 Ref<ChartData> ReadChartNotes(Call& call, int chartId);
 /// Those of each chart of a play, in its order, for a judgement that holds its tap log to them.
 Array<Ref<ChartData>> ReadChartNotes(Call& call, const LiveStartRequest& start);
+/// When each note of a live of those charts comes, in seconds from the live's first sound, in order: a medley plays one
+/// section of each song, end to end. None when a chart's notes cannot be read or a medley's sections cannot be laid
+/// out.
+Array<float> NoteTimesOf(Call& call, const Array<int>& chartIds);
 
 /// The most a deck of the account can bring to a live: its power with every club item the player owns and the
 /// strongest bonus of any event open now, what its skills, all at once, and its passives multiply one note's points

@@ -10,6 +10,7 @@
 #include "game/masters/music/chart_master.h"
 #include "game/masters/music/music_master.h"
 #include "game/masters/profile/stamp_master.h"
+#include "shared/logic/evaluation.h"
 #include "shared/logic/live_calculator.h"
 
 namespace DevServer {
@@ -28,6 +29,47 @@ long ResidentKilobytes() {
 int NotesOf(const Array<int>& chartIds) {
   const auto charts = chartIds.Select([](int id) { return ChartMaster::GetOrDefault(id); });
   return LiveCalculator::GetTotalNoteCount(charts.Where([](const auto& chart) { return chart != nullptr; }), false);
+}
+
+/// A computer whose charts' notes cannot be read spreads them evenly over a song of this length.
+constexpr double AssumedSongSeconds = 120;
+/// What a note judged bad or missed costs, as the live's own settings have it; the others cost nothing.
+constexpr int BadDamage = 40;
+constexpr int MissDamage = 80;
+
+/// One note as a computer of that skill plays it: perfect or better as often as its skill, and otherwise mostly a
+/// little wide of it, now and then wholly.
+Evaluation JudgementOf(float skill, RandomSource& chance) {
+  const double draw = chance.NextDouble();
+  if (draw < skill * skill) return Evaluation::JustPerfect;
+  if (draw < skill) return Evaluation::Perfect;
+  const double wide = (draw - skill) / (1 - skill);
+  return wide < 0.6    ? Evaluation::Great
+         : wide < 0.85 ? Evaluation::Good
+         : wide < 0.92 ? Evaluation::Bad
+                       : Evaluation::Miss;
+}
+
+/// Plays the computer's next note into its score.
+void PlayNote(RoomMember& computer, RandomSource& chance) {
+  ScoreData& score = computer.LastScore;
+  const Evaluation judgement = JudgementOf(computer.Skill, chance);
+  computer.Combo = IsConnected(judgement) ? computer.Combo + 1 : 0;
+  // A computer whose life has run out plays on for a tenth of the points, as a player does.
+  const float multiplier = score.Hp == 0 ? LiveCalculator::DeadScoreMultiplier : 1;
+  score.Score += LiveCalculator::GetSingleTapScore(computer.BaseScore, computer.Combo, judgement, multiplier, 1);
+  score.MaxCombo = std::max(score.MaxCombo, computer.Combo);
+  switch (judgement) {
+    case Evaluation::JustPerfect: ++score.JustPerfectCount; break;
+    case Evaluation::Perfect: ++score.PerfectCount; break;
+    case Evaluation::Great: ++score.GreatCount; break;
+    case Evaluation::Good: ++score.GoodCount; break;
+    case Evaluation::Bad: ++score.BadCount; break;
+    default: ++score.MissCount; break;
+  }
+  const int damage = judgement == Evaluation::Bad ? BadDamage : judgement == Evaluation::Miss ? MissDamage : 0;
+  score.Hp = std::max(0, score.Hp - damage);
+  ++computer.NotesPlayed;
 }
 
 DateTime After(Call& call, RandomSource& chance, double least, double most) {
@@ -85,9 +127,9 @@ void ChooseCharts(Call& call, Room& room, RoomMember& computer) {
 
 void SampleScore(Call& call, Room& room, RoomMember& computer) {
   computer.NextSampleAt = call.Now().AddSeconds(Rooms::Of(call).Timings.SampleMilliseconds / 1000.0);
-  const ScoreData score = KeepUp(call, room, computer);
-  if (score.Score == computer.LastScore.Score) return;
-  computer.LastScore = score;
+  const int playedBefore = computer.NotesPlayed;
+  const ScoreData score = PlayOwnNotes(call, room, computer, false);
+  if (computer.NotesPlayed == playedBefore) return;
   Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnReceiveLiveInfo, computer.AccountId, score));
 }
 
@@ -131,10 +173,6 @@ void Schedule(Call& call, Room& room) {
       // The roulette plays on the clients before they choose.
       case RoomPhase::DifficultySelect: member->NextAction = After(call, chance, choice * 0.3, choice * 0.6); break;
       case RoomPhase::Starting: member->HasStarted = true; break;
-      case RoomPhase::Live:
-        member->NextSampleAt = call.Now();
-        member->FeverAt = After(call, chance, 8, 20);
-        break;
       default: break;
     }
   }
@@ -142,45 +180,42 @@ void Schedule(Call& call, Room& room) {
 
 }  // namespace
 
-ScoreData KeepUp(Call& call, const Room& room, const RoomMember& computer) {
-  RandomSource& chance = Rooms::Of(call).Chance;
-  Ref<RoomMember> best;
-  for (const auto& member : room.Players()) {
-    if (!best || member->LastScore.Score > best->LastScore.Score) best = member;
+void ReadyToPlay(Call& call, RoomMember& computer) {
+  computer.NoteTimes = NoteTimesOf(call, computer.ChartIds);
+  computer.NotesPlayed = computer.Combo = 0;
+  computer.LastScore = {.Hp = LiveCalculator::DefaultHP};
+  computer.BaseScore = 0;
+  computer.NextSampleAt = call.Now();
+  computer.FeverAt = After(call, Rooms::Of(call).Chance, 8, 20);
+  const auto account = call.FindAccount(computer.AccountId);
+  const auto deck = account ? account->User()->UserDecks.GetValueOrDefault(account->User()->MainDeckId) : nullptr;
+  const auto charts = computer.ChartIds.Select([](int id) { return ChartMaster::GetOrDefault(id); });
+  if (charts.IsEmpty() || charts.Contains(nullptr)) return;
+  // A deck that the masters cannot weigh plays as one of the power that the game's charts are made for.
+  int power = 0;
+  try {
+    if (deck) power = CeilingOf(*account->User(), *deck).Power;
+  } catch (const Error&) {
   }
-  const ScoreData& lead = best ? best->LastScore : computer.LastScore;
-  // A computer judges as much of its own charts as the best player has judged of theirs, as well as its skill lets it,
-  // and scores by those notes: the members' score pages show its counts beside its score, and a score of no note
-  // judged would read as none. A finish, which has judged every note, leads it to every note of its own.
-  const int ledNotes = lead.GetEvaluationCounts().Sum();
-  if (ledNotes == 0) return computer.LastScore;
-  const int ledTotal = best && best->Start ? NotesOf(best->Start->ChartIds()) : 0;
-  const int total = NotesOf(computer.ChartIds);
-  const int judgedBefore = computer.LastScore.GetEvaluationCounts().Sum();
-  int notes = ledNotes;
-  if (total > 0) {
-    if (ledTotal > 0) notes = static_cast<int>(std::lround(static_cast<double>(ledNotes) * total / ledTotal));
-    notes = std::clamp(notes, std::min(judgedBefore, total), total);
-  }
-  if (notes == 0) return computer.LastScore;
+  computer.BaseScore = LiveCalculator::GetBaseScore(power > 0 ? power : LiveCalculator::TargetDeckPower, charts,
+                                                    NotesOf(computer.ChartIds));
+}
 
-  const auto scaled = [&](double value) { return static_cast<int>(value * computer.Skill); };
-  const double share = static_cast<double>(notes) / ledNotes;
-  ScoreData score;
-  score.Hp = lead.Hp;
-  score.Score = std::max(computer.LastScore.Score, scaled(lead.Score) + chance.Range(0, 500));
-  const int hits = std::min(notes, scaled(notes));
-  score.JustPerfectCount = std::min(hits, scaled(lead.JustPerfectCount * share));
-  score.PerfectCount = hits - score.JustPerfectCount;
-  score.GreatCount = (notes - hits) / 2;
-  score.MissCount = notes - hits - score.GreatCount;
-  // A miss breaks the combo and nothing else does here: the longest run is at most the notes that connect, and at
-  // least what those notes make when the misses split them as evenly as they can.
-  const int connecting = notes - score.MissCount;
-  const int shortest = (connecting + score.MissCount) / (score.MissCount + 1);
-  const int combo = std::max(computer.LastScore.MaxCombo, scaled(lead.MaxCombo * share));
-  score.MaxCombo = std::clamp(combo, shortest, connecting);
-  return score;
+ScoreData PlayOwnNotes(Call& call, const Room& room, RoomMember& computer, bool isFinished) {
+  const int total = NotesOf(computer.ChartIds);
+  int due = total;
+  if (!isFinished) {
+    const double songTime = (call.Now() - room.LiveStartedAt).TotalSeconds() - Rooms::Of(call).Timings.SongLeadIn;
+    const auto& times = computer.NoteTimes;
+    // The notes that the chart has reached by now, as a share of those that the counts hold.
+    const double reached =
+        times.Any() ? static_cast<double>(times.Count([&](float time) { return time <= songTime; })) / times.Count()
+                    : songTime / AssumedSongSeconds;
+    due = static_cast<int>(std::clamp(std::floor(reached * total), 0.0, static_cast<double>(total)));
+  }
+  RandomSource& chance = Rooms::Of(call).Chance;
+  while (computer.NotesPlayed < due) PlayNote(computer, chance);
+  return computer.LastScore;
 }
 
 ClearRank ClearOf(const RoomMember& computer, const ScoreData& score) {
@@ -325,7 +360,8 @@ CONTROL_COMMAND(
                                              {"PickPause", &timings.PickPause},
                                              {"DifficultySelect", &timings.DifficultySelect},
                                              {"StartWait", &timings.StartWait},
-                                             {"LiveLimit", &timings.LiveLimit}};
+                                             {"LiveLimit", &timings.LiveLimit},
+                                             {"SongLeadIn", &timings.SongLeadIn}};
     if (arguments[1] == "SampleMilliseconds") {
       timings.SampleMilliseconds = static_cast<int>(seconds);
     } else if (double* const* slot = names.Find(arguments[1])) {

@@ -270,6 +270,7 @@ void TryBeginLive(Call& call, Room& room, bool isDeadlinePast) {
   for (const auto& member : room.Present()) {
     member->User->IsPlaying = true;
     if (member->IsComputer()) {
+      ReadyToPlay(call, *member);
       start->AssistStatuses.Add(member->AccountId, 0);
       continue;
     }
@@ -323,8 +324,7 @@ void TryEndLive(Call& call, Room& room, bool isDeadlinePast) {
     const auto result = New<MultiLiveResult>();
     result->LiveFinishRequest = New<LiveFinishRequest>();
     result->LiveFinishRequest->PlayIdx = room.PlayIdx;
-    member->LastScore = KeepUp(call, room, *member);
-    result->LiveFinishRequest->ScoreData = member->LastScore;
+    result->LiveFinishRequest->ScoreData = PlayOwnNotes(call, room, *member, true);
     result->ClearRank = ClearOf(*member, member->LastScore);
     member->Result = result;
     Broadcast(room, BROADCAST(IMultiLiveHubReceiver, OnFinishLive, member->AccountId, result));

@@ -31,6 +31,9 @@ struct RoomTimings {
   double StartWait = 30;
   /// Between two score samples.
   int SampleMilliseconds = 500;
+  /// From the live's start to its song's first sound on the clients, which show the song's banner and the room's
+  /// target first: the computers play their notes by the song's time from then on.
+  double SongLeadIn = 5;
   /// The longest a live may run before the room stops waiting for results.
   double LiveLimit = 300;
   /// A matching ticket is good for this long.
@@ -88,7 +91,14 @@ struct RoomMember : RefCounted {
 
   // Computers only.
   DateTime NextAction;
+  /// The share of its notes that a computer judges perfect or better; the rest go worse.
   float Skill = 1;
+  /// When each note of its charts comes, in seconds of the song (none when their notes cannot be read), how many it
+  /// has played, the combo that it is on, and what one of its notes is worth at its deck's power.
+  Array<float> NoteTimes;
+  int NotesPlayed = 0;
+  int Combo = 0;
+  float BaseScore = 0;
   DateTime FeverAt;
   DateTime NextStampAt;
   DateTime NextSampleAt;
@@ -197,10 +207,14 @@ bool IsPickable(const Call& call, const Room& room, int musicId);
 /// The songs that the charts belong to, as a sorted list.
 Array<int> SongsOf(const Array<int>& chartIds);
 
-/// A computer's next score: it keeps up with the best player, as well as its skill lets it, over the notes of its own
-/// charts. What it finishes with keeps up with the players' results, and reaches the others with its finish alone,
-/// after the last sample that they heard.
-ScoreData KeepUp(Call& call, const Room& room, const RoomMember& computer);
+/// Readies a computer for the live of its charts as it begins: its notes' times, its deck's worth of a note, a full
+/// life, its first sample at once and its fever some seconds in.
+void ReadyToPlay(Call& call, RoomMember& computer);
+/// A computer plays its own charts by the room's clock, whatever the members play: each note that the song has reached
+/// since the live began is judged as well as its skill lets it, and scores at its deck's power with its combo, and
+/// a note that goes badly costs it life. Given `isFinished`, it plays every note that is left, as the song's end would.
+/// Returns its score as it stands, which reaches the others with its finish alone once the live is over.
+ScoreData PlayOwnNotes(Call& call, const Room& room, RoomMember& computer, bool isFinished);
 /// The clear of a computer's finish, by the rule that clears any play: its life and its combo over its charts' notes.
 ClearRank ClearOf(const RoomMember& computer, const ScoreData& score);
 

@@ -91,7 +91,8 @@ class RoomsTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     for (const std::string timing : {"FillAfter 0.3", "ComputerJoinGap 0.05", "MatchedPause 0.05", "MusicSelect 1",
-                                     "Grace 0.2", "PickPause 0.1", "DifficultySelect 1", "StartWait 2"}) {
+                                     "Grace 0.2", "PickPause 0.1", "DifficultySelect 1", "StartWait 2",
+                                     "SongLeadIn 0"}) {
       Command("rooms timing " + timing);
     }
   }
@@ -257,7 +258,7 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   EXPECT_EQ(first.Heard->Start->Voltages[first.Id]->LastModifiedValue, voltageBefore);
   EXPECT_EQ(first.Heard->Start->AssistStatuses.Count(), 4);
 
-  // Scores go to everyone, and computers keep up with them.
+  // Scores go to everyone.
   ResultOf(first.Hub.SendLiveInfoAsync({.Score = 5000, .MaxCombo = 10, .PerfectCount = 10}));
   WaitFor("score " + std::to_string(first.Id) + " 5000");
   EXPECT_EQ(StatusOf(first.Hub.SendLiveInfoAsync({.Score = -1})), ToInt(ApiStatusCode::BadRequest));
@@ -281,7 +282,7 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
 
 // What a member tells the room of its own live is held to its chart and deck, as the finish holds a play: an
 // impossible score, counts over the chart's notes or a result whose tap log cannot have judged its notes is refused,
-// reaches nobody, and the computers do not follow it. A play that fits is relayed, and its finish names the others.
+// and reaches nobody. A play that fits is relayed, and its finish names the others.
 TEST_F(RoomsTest, ForgedSamplesAndResultsReachNobody) {
   PublishTaps();
   const auto [first, second] = PlayChart21();
@@ -298,7 +299,7 @@ TEST_F(RoomsTest, ForgedSamplesAndResultsReachNobody) {
   }
   ResultOf(first->Hub.SendLiveInfoAsync({.Score = 3000, .MaxCombo = 10, .PerfectCount = 10}));
   WaitFor("score " + std::to_string(first->Id) + " 3000", {second});
-  // The computers sample twice a second; by then each has kept up with the one score that was relayed.
+  // The computers sample twice a second, as they play their own notes; nothing that anyone heard is the forged score.
   RunBroadcastsUntil([&] { return HeardScores(*second->Heard).Count() >= 5; }, "the computers' scores");
   EXPECT_LT(HeardScores(*second->Heard).Max(), 100'000);
 
@@ -339,48 +340,69 @@ TEST_F(RoomsTest, ForgedSamplesAndResultsReachNobody) {
   EXPECT_EQ(finished->FriendStatuses[second->Id].Status, FriendStatus::None);
 }
 
-// A computer's score is one that judged notes make, as the members' score pages show it beside the counts: nothing
-// before any player has judged a note, where it told a few hundred points of no note; then the notes that the best
-// player has judged, each counted, with a combo of no more than those that connect; and its finish the same.
-TEST_F(RoomsTest, AComputersScoreComesWithTheNotesThatMadeIt) {
+// A computer plays its own chart by the room's clock, whatever the members play. Beside players who play with the
+// assist that plays every note (their samples and results score, every count and the combo 0), each computer judges
+// notes as the song reaches them, not all at once, each one counted and scoring as it connects; its finish has played
+// every note, and its clear is the rule's for its own life and combo. Both players hear the same room.
+TEST_F(RoomsTest, ComputersPlayTheirOwnChartsBesideAnAutoPlay) {
+  PublishTaps();
   const auto [first, second] = PlayChart21();
+  const auto liveHeard = std::chrono::steady_clock::now();
   const std::int64_t playIdx = first->Heard->Start->PlayIdx;
   const Array<std::int64_t> computers = ComputersBeside(*first, *second);
   ASSERT_EQ(computers.Count(), 2);
-  // Two of the computers' sampling rounds, before any player's score.
-  const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
-  RunBroadcastsUntil([&] { return std::chrono::steady_clock::now() > quiet; }, "a quiet second");
+  const ScoreData autoPlay = {.Hp = 1000, .Score = 4000};
+  for (Member* member : {first, second}) ResultOf(member->Hub.SendLiveInfoAsync(autoPlay));
 
-  ResultOf(first->Hub.SendLiveInfoAsync({.Score = 3000, .MaxCombo = 10, .JustPerfectCount = 4, .PerfectCount = 6}));
   const auto judged = [](const ScoreData& score) { return score.GetEvaluationCounts().Sum(); };
   const auto scored = [&](std::int64_t id) {
     return second->Heard->Scores.GetValueOrDefault(id).Any([&](const ScoreData& score) { return judged(score) > 0; });
   };
-  RunBroadcastsUntil([&] { return computers.All(scored); }, "the computers' scores");
-  ResultOf(first->Hub.SendResultAsync(ResultWith(playIdx, 9000)));
-  ResultOf(second->Hub.SendResultAsync(ResultWith(playIdx, 7000)));
-  WaitFor("all ended", {second});
+  RunBroadcastsUntil([&] { return computers.All(scored); }, "the computers' own notes");
+  // Its chart's notes come every half second from its first second on.
+  const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - liveHeard).count();
+  for (const std::int64_t id : computers) {
+    EXPECT_LE(judged(second->Heard->Scores[id].Last()), 2 * elapsed + 1) << id << " after " << elapsed << " s";
+  }
 
+  const auto autoResult = [&] {
+    const auto result = ResultWith(playIdx, 9000);
+    result->LiveFinishRequest->ScoreData = {.Hp = 1000, .Score = 9000};
+    return result;
+  };
+  for (Member* member : {first, second}) ResultOf(member->Hub.SendResultAsync(autoResult()));
+  WaitFor("all ended");
+
+  EXPECT_EQ(second->Heard->Clears[first->Id], ClearRank::Normal);
   for (const std::int64_t id : computers) {
     const Array<ScoreData> told = second->Heard->Scores[id];
-    for (const ScoreData& score : told) {
-      EXPECT_EQ(score.Score > 0, judged(score) > 0) << id << ": " << score.Score << " points of " << judged(score);
-      EXPECT_LE(judged(score), 10) << id;
-      EXPECT_LE(score.MaxCombo, judged(score) - score.BadCount - score.MissCount) << id;
+    for (int i = 0; i < told.Count(); ++i) {
+      const ScoreData& score = told[i];
+      const int connecting = judged(score) - score.BadCount - score.MissCount;
+      EXPECT_EQ(score.Score > 0, connecting > 0) << id << ": " << score.Score << " points of " << connecting;
+      EXPECT_LE(score.MaxCombo, connecting) << id;
+      if (i > 0) {
+        EXPECT_GE(judged(score), judged(told[i - 1])) << id;
+        EXPECT_GE(score.Score, told[i - 1].Score) << id;
+      }
     }
-    // Once the player's ten notes are heard, the computer has judged ten, some of them just; and so its finish.
-    const ScoreData keptUp = told.First([&](const ScoreData& score) { return judged(score) > 0; });
-    EXPECT_EQ(judged(keptUp), 10) << id;
-    EXPECT_GT(keptUp.JustPerfectCount, 0) << id;
-    EXPECT_EQ(judged(told.Last()), 10) << id;
-    EXPECT_GT(told.Last().MaxCombo, 0) << id;
+    const ScoreData finish = told.Last();
+    EXPECT_EQ(judged(finish), 100) << id;
+    EXPECT_GT(finish.JustPerfectCount, 0) << id;
+    EXPECT_EQ(second->Heard->Clears[id],
+              LiveCalculator::CalculateClearRank(finish.Hp, finish.MaxCombo, 100, finish.GetEvaluationCounts(), false))
+        << id;
+    // The other player heard the same finish.
+    const ScoreData heardByFirst = first->Heard->Scores[id].Last();
+    EXPECT_EQ(heardByFirst.Score, finish.Score) << id;
+    EXPECT_EQ(heardByFirst.GetEvaluationCounts(), finish.GetEvaluationCounts()) << id;
+    EXPECT_EQ(first->Heard->Clears[id], second->Heard->Clears[id]) << id;
   }
 }
 
 // What the members' score pages show of a computer is a play that could have happened: a combo no longer than its notes
-// that connect and no shorter than its misses leave them, where it took a share of the best player's combo (84 notes
-// that connect and 3 misses beside a MAX COMBO of 15); a finish of every note of its chart, as the best player's is;
-// and the clear that the rule gives its life and combo, where every computer finished as cleared.
+// that connect and no shorter than its misses leave them, whatever the players' own (a MAX COMBO of 2 in 87 notes); a
+// finish of every note of its chart; and the clear that the rule gives its own life and combo, not a player's.
 TEST_F(RoomsTest, AComputersCountsComboAndClearAreThoseOfAPlayThatCouldHappen) {
   const auto [first, second] = PlayChart21();
   const std::int64_t playIdx = first->Heard->Start->PlayIdx;
@@ -420,7 +442,6 @@ TEST_F(RoomsTest, AComputersCountsComboAndClearAreThoseOfAPlayThatCouldHappen) {
     EXPECT_EQ(second->Heard->Clears[id],
               LiveCalculator::CalculateClearRank(finish.Hp, finish.MaxCombo, 100, finish.GetEvaluationCounts(), false))
         << id;
-    EXPECT_EQ(second->Heard->Clears[id], ClearRank::NotClear) << id << " kept up with a failed play";
   }
 }
 

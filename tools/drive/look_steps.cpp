@@ -124,6 +124,28 @@ const StepDefinition expectSum("expect-sum TARGET PARTS [timeout=SECONDS]",
                                      TimeoutOf(step));
                                });
 
+const StepDefinition expectAbove("expect-above TARGET NUMBER [timeout=SECONDS]",
+                                 "every TARGET on the screen soon shows a number above NUMBER, such as each member's "
+                                 "score and combo after a room's live",
+                                 [](Driver& driver, const Step& step) {
+                                   const Target target = Target::Of(step, 0);
+                                   const double least = step.Number(1);
+                                   driver.WaitOut(
+                                       [&]() -> std::string {
+                                         const ScreenView view;
+                                         const auto found = view.Find(target);
+                                         if (found.IsEmpty()) return target.Describe() + " is not on the screen";
+                                         for (const auto& object : found) {
+                                           const std::string shown = view.TextOf(*object);
+                                           const auto number = NumberIn(shown);
+                                           if (!number || static_cast<double>(*number) <= least)
+                                             return target.Describe() + " reads \"" + shown + '"';
+                                         }
+                                         return {};
+                                       },
+                                       TimeoutOf(step));
+                                 });
+
 const StepDefinition wait("wait TARGET|SECONDS", "lets time pass, or waits up to a minute for it to show",
                           [](Driver& driver, const Step& step) {
                             if (step.IsNumber(0)) return driver.RunFor(step.Number(0));
