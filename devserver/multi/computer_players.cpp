@@ -173,6 +173,10 @@ void Schedule(Call& call, Room& room) {
       // The roulette plays on the clients before they choose.
       case RoomPhase::DifficultySelect: member->NextAction = After(call, chance, choice * 0.3, choice * 0.6); break;
       case RoomPhase::Starting: member->HasStarted = true; break;
+      case RoomPhase::Live:
+        member->NextSampleAt = call.Now();
+        member->FeverAt = After(call, chance, 8, 20);
+        break;
       default: break;
     }
   }
@@ -185,8 +189,6 @@ void ReadyToPlay(Call& call, RoomMember& computer) {
   computer.NotesPlayed = computer.Combo = 0;
   computer.LastScore = {.Hp = LiveCalculator::DefaultHP};
   computer.BaseScore = 0;
-  computer.NextSampleAt = call.Now();
-  computer.FeverAt = After(call, Rooms::Of(call).Chance, 8, 20);
   const auto account = call.FindAccount(computer.AccountId);
   const auto deck = account ? account->User()->UserDecks.GetValueOrDefault(account->User()->MainDeckId) : nullptr;
   const auto charts = computer.ChartIds.Select([](int id) { return ChartMaster::GetOrDefault(id); });

@@ -208,7 +208,7 @@ bool IsPickable(const Call& call, const Room& room, int musicId);
 Array<int> SongsOf(const Array<int>& chartIds);
 
 /// Readies a computer for the live of its charts as it begins: its notes' times, its deck's worth of a note, a full
-/// life, its first sample at once and its fever some seconds in.
+/// life.
 void ReadyToPlay(Call& call, RoomMember& computer);
 /// A computer plays its own charts by the room's clock, whatever the members play: each note that the song has reached
 /// since the live began is judged as well as its skill lets it, and scores at its deck's power with its combo, and
