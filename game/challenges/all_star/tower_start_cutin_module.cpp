@@ -12,6 +12,7 @@ namespace Game {
 REGISTER(TowerStartCutinModule, _iconOriginal);
 
 Task<> TowerStartCutinModule::ShowAsync(Array<Ref<Card>> cards, Ref<ModuleBase> caller) {
+  co_await SendKeptFinishFirstAsync();
   const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<TowerStartCutinModule>();
   co_await module->AddIconsAsync(cards);

@@ -13,6 +13,7 @@ REGISTER(GrowthStartCutinModule, _charaImages, _enemyImage, _enemyBackgroundImag
 
 Task<> GrowthStartCutinModule::ShowAsync(Array<Ref<CardMaster>> cards, Ref<GrowthBattleEnemyMaster> enemy,
                                          Ref<ModuleBase> caller) {
+  co_await SendKeptFinishFirstAsync();
   const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<GrowthStartCutinModule>();
   const auto figurePath = [](const CharacterMaster& who) {

@@ -401,7 +401,7 @@ Task<> RaveResultPresenter::FinishOpenAsync() {
   co_await LiveStartCutinModule::ShowAsync(PlayerCardsOf(data->MusicCount)
                                                .Where([](const auto& card) { return card != nullptr; })
                                                .Select([](const auto& card) { return card->Master(); }),
-                                           Ref<ModuleBase>(this));
+                                           Ref<ModuleBase>(this), LiveStartCutinModule::LeadsTo::RaveSong);
   SceneManager::LoadSceneAsync<RaveMainPresenter>([data](Ref<RaveMainPresenter> scene) {
     return scene->InitializeAsync(data);
   }).Forget();

@@ -27,7 +27,8 @@ Task<> LiveStartCutinModule::ShowForDeckAsync(int deckId, Ref<ModuleBase> caller
   return ShowAsync(cards, std::move(caller));
 }
 
-Task<> LiveStartCutinModule::ShowAsync(Cards cards, Ref<ModuleBase> caller) {
+Task<> LiveStartCutinModule::ShowAsync(Cards cards, Ref<ModuleBase> caller, LeadsTo leadsTo) {
+  if (leadsTo == LeadsTo::LiveStart) co_await SendKeptFinishFirstAsync();
   const auto block = InputBlockController::BlockWhileHeld();
   const auto module = co_await SceneManager::LoadModuleAsync<LiveStartCutinModule>();
   co_await WhenAll(

@@ -11,8 +11,9 @@ class LiveStartCutinModule : public LiveStartCutinModuleBase {
   COMPONENT(LiveStartCutinModule, LiveStartCutinModuleBase);
 
  public:
-  /// The caller loads the live's scene once this has ended.
-  static Task<> ShowAsync(Array<Ref<CardMaster>> cards, Ref<ModuleBase> caller);
+  /// The caller loads the live's scene once this has ended. A cut-in that comes before a song of a rave, which the
+  /// server has played already, starts no live.
+  static Task<> ShowAsync(Array<Ref<CardMaster>> cards, Ref<ModuleBase> caller, LeadsTo leadsTo = LeadsTo::LiveStart);
   /// The same for the main members of one of the player's decks.
   static Task<> ShowForDeckAsync(int deckId, Ref<ModuleBase> caller);
 

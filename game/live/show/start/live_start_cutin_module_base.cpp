@@ -3,6 +3,7 @@
 #include "engine/audio/audio_player.h"
 #include "game/app/extensions/texture_extensions.h"
 #include "game/app/links/deep_link_manager.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/sound/sound_player.h"
 #include "game/live/show/cutin/live_cutin_manager_base.h"
 #include "game/masters/cards/card_master.h"
@@ -25,6 +26,8 @@ void HideWithModules(ModuleBase& scene) {
 }  // namespace
 
 REGISTER(LiveStartCutinModuleBase, _animation);
+
+Task<> LiveStartCutinModuleBase::SendKeptFinishFirstAsync() { return KeptFinish::SendBeforeStartAsync(); }
 
 void LiveStartCutinModuleBase::PlayStartSound(OutgameSE sound) { _sePlayback = SoundPlayer::Play(sound); }
 

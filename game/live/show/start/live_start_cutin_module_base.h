@@ -18,6 +18,9 @@ class LiveStartCutinModuleBase : public ModuleBase {
   COMPONENT(LiveStartCutinModuleBase, ModuleBase);
 
  public:
+  /// What follows the cut-in: the start of a live, or a song of a rave, which the server has played already.
+  enum class LeadsTo { LiveStart, RaveSong };
+
   /// Hides the caller, uncovers the live, and lets the voice finish.
   Task<> CloseAsync() override;
   /// For a live whose scene did not open: takes the cover away from the caller, which stays as it was.
@@ -27,6 +30,10 @@ class LiveStartCutinModuleBase : public ModuleBase {
   static Task<> OpenLiveOrWithdrawAsync(Task<> opening);
 
  protected:
+  /// A live's start closes the play that a finish still kept on the device waits for, so that finish goes first, and
+  /// while it fails the player chooses to try again or give it up: over the screen that starts the live, before the
+  /// cut-in shows the live as begun.
+  static Task<> SendKeptFinishFirstAsync();
   /// Ends when the screen is covered. `character`, if any, calls out the start.
   Task<> ShowAsync(Ref<ModuleBase> caller, Ref<CharacterMaster> character);
   void PlayStartSound(OutgameSE sound);
