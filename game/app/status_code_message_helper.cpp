@@ -12,11 +12,13 @@ std::string StatusCodeMessageHelper::GetMessage(int statusCode) {
     return GameText::ServerConnectionFailed;
   }
   // A status without words of its own is shown as what it is to the player, not by its identifier.
+  if (!HasOwnMessage(statusCode)) return GameText::ServerErrorOccurred;
+  return DescribeEnum(ApiStatusCode()).Find(statusCode)->DisplayName;
+}
+
+bool StatusCodeMessageHelper::HasOwnMessage(int statusCode) {
   const auto* member = DescribeEnum(ApiStatusCode()).Find(statusCode);
-  if (statusCode == RpcStatus::Internal || !member || !member->DisplayName) {
-    return GameText::ServerErrorOccurred;
-  }
-  return member->DisplayName;
+  return statusCode != RpcStatus::Internal && member && member->DisplayName;
 }
 
 }  // namespace Game

@@ -53,30 +53,43 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
 
 std::string OwnText(const RpcException& error) { return StatusCodeMessageHelper::GetMessage(error.StatusCode()); }
 
-Task<> TellOwnTextAndReturnAsync(RpcException error) { return TellAndReturnToTitleAsync(OwnText(error)); }
-
-Task<> TellDetailAndReturnAsync(RpcException error) { return TellAndReturnToTitleAsync(error.Detail()); }
-
-Task<> TellWhyToWaitAsync(RpcException error) {
-  return TellAsync(IsBlank(error.Detail()) ? OwnText(error) : error.Detail(), "OK");
+/// A dialogue's words, and after them, where there is one, a note of what the failure means for the call's own flow.
+std::string WithNote(std::string words, const std::string& note) {
+  return note.empty() ? words : std::move(words) + "\n\n" + note;
 }
 
-Task<> TellDetailAsync(RpcException error) { return TellAsync(error.Detail(), "OK"); }
+Task<> TellOwnTextAndReturnAsync(RpcException error, std::string note) {
+  return TellAndReturnToTitleAsync(WithNote(OwnText(error), note));
+}
+
+Task<> TellDetailAndReturnAsync(RpcException error, std::string note) {
+  return TellAndReturnToTitleAsync(WithNote(error.Detail(), note));
+}
+
+Task<> TellWhyToWaitAsync(RpcException error, std::string note) {
+  return TellAsync(WithNote(IsBlank(error.Detail()) ? OwnText(error) : error.Detail(), note), "OK");
+}
+
+Task<> TellDetailAsync(RpcException error, std::string note) { return TellAsync(WithNote(error.Detail(), note), "OK"); }
 
 /// The call failed on the way or its answer could not be read: the flow that made it ends, and its screen stays.
-Task<> TellOwnTextAsync(RpcException error) { return TellAsync(OwnText(error), "OK"); }
+Task<> TellOwnTextAsync(RpcException error, std::string note) {
+  return TellAsync(WithNote(OwnText(error), note), "OK");
+}
 
-Task<> UpdateAsync(RpcException error) {
-  co_await TellAsync(OwnText(error), GameText::Update);
+Task<> UpdateAsync(RpcException error, std::string note) {
+  co_await TellAsync(WithNote(OwnText(error), note), GameText::Update);
   Device::OpenUrl(error.Detail());
   ReturnToTitle();
 }
 
-Task<> OfferUpdateAsync(RpcException error) {
-  if (co_await AskAsync(OwnText(error), GameText::Cancel, GameText::Update)) Device::OpenUrl(error.Detail());
+Task<> OfferUpdateAsync(RpcException error, std::string note) {
+  if (co_await AskAsync(WithNote(OwnText(error), note), GameText::Cancel, GameText::Update)) {
+    Device::OpenUrl(error.Detail());
+  }
 }
 
-using Explanation = Task<> (*)(RpcException error);
+using Explanation = Task<> (*)(RpcException error, std::string note);
 
 /// What the pipeline says of a status that has more to it than its own words.
 const Map<int, Explanation>& Explanations() {
@@ -133,9 +146,11 @@ Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Ne
 
 }  // namespace
 
-Task<> ErrorHandlingFilter::ExplainAsync(RpcException error) {
+Task<> ErrorHandlingFilter::ExplainAsync(RpcException error) { return ExplainWithNoteAsync(std::move(error), ""); }
+
+Task<> ErrorHandlingFilter::ExplainWithNoteAsync(RpcException error, std::string note) {
   const auto explain = Explanations().GetValueOrDefault(error.StatusCode());
-  co_await (explain ? explain : &TellOwnTextAsync)(error);
+  co_await (explain ? explain : &TellOwnTextAsync)(error, note);
 }
 
 Task<> ErrorHandlingFilter::RefuseAnswerAsync(std::string what) {
@@ -150,15 +165,20 @@ Task<> ErrorHandlingFilter::RefuseAnswerAndReturnAsync(std::string what) {
   ThrowExplained(error);
 }
 
-// A live's finish refused for good tells with the refusal what the live cost, which nothing gives back.
+// A live's finish refused for good tells with the refusal what the live cost, which nothing gives back; one that
+// failed otherwise stays kept, and the player hears that its result goes again.
 Task<> ErrorHandlingFilter::ExplainFinishAsync(std::string methodPath, RpcException error) {
-  const std::string note = KeptFinish::IsRefusedForGood(error) ? KeptFinish::RefusalNote(methodPath, error) : "";
+  if (!KeptFinish::IsRefusedForGood(error)) {
+    co_return co_await ExplainWithNoteAsync(error, KeptFinish::KeptNote(methodPath));
+  }
+  const std::string note = KeptFinish::RefusalNote(methodPath, error);
   if (note.empty()) co_return co_await ExplainAsync(error);
-  // A note that says why stands for the refusal's own words, which would only call it a server error.
-  if (KeptFinish::SaysWhy(methodPath, error)) co_return co_await TellAsync(note, "OK");
-  const auto explain = Explanations().GetValueOrDefault(error.StatusCode());
-  if (explain == &TellOwnTextAndReturnAsync) co_return co_await TellAndReturnToTitleAsync(OwnText(error) + "\n\n" + note);
-  co_await TellAsync(OwnText(error) + "\n\n" + note, "OK");
+  // The note stands alone where it says why, and where the refusal has no words of its own to go before it: the
+  // server refused the live, and did not fail.
+  if (KeptFinish::SaysWhy(methodPath, error) || !StatusCodeMessageHelper::HasOwnMessage(error.StatusCode())) {
+    co_return co_await TellAsync(note, "OK");
+  }
+  co_await ExplainWithNoteAsync(error, note);
 }
 
 Task<ResponseContext> ErrorHandlingFilter::SendAsync(Ref<RequestContext> context, Next next) {

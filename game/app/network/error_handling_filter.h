@@ -30,6 +30,8 @@ class ErrorHandlingFilter final : public ClientFilter {
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next next) override;
 
  private:
+  /// Puts a failure to the player as `ExplainAsync` does, with a note after its own words.
+  static Task<> ExplainWithNoteAsync(RpcException error, std::string note);
   static Task<> ExplainFinishAsync(std::string methodPath, RpcException error);
   static Task<ResponseContext> SendForPlayerAsync(Ref<RequestContext> context, Next next);
   static Task<ResponseContext> SendQuietlyAsync(Ref<RequestContext> context, Next next);

@@ -456,6 +456,11 @@ std::string RefusalNote(const std::string& methodPath, const RpcException& error
   return kept ? Note(*kept, &error) : "";
 }
 
+std::string KeptNote(const std::string& methodPath) {
+  const auto kept = KeptFor(methodPath);
+  return kept ? GameText::KeptFinishFailedGoesAgain.Format(kept->Title) : "";
+}
+
 bool SaysWhy(const std::string& methodPath, const RpcException& error) { return IsShortOfVoltage(methodPath, &error); }
 
 std::string RetireQuestion(const std::string& methodPath) {

@@ -155,6 +155,9 @@ void GiveUp(const std::string& methodPath);
 /// What the refused live cost, and why it was refused when the reason is the player's own (the voltage that its finish
 /// takes, spent elsewhere since its start), as the pipeline tells it; empty for another call.
 std::string RefusalNote(const std::string& methodPath, const RpcException& error);
+/// What the player is told beside a failure of that call that keeps its finish: that the live's result is kept and goes
+/// again; empty for another call.
+std::string KeptNote(const std::string& methodPath);
 /// Whether the note of that refusal says why, in place of the refusal's own words.
 bool SaysWhy(const std::string& methodPath, const RpcException& error);
 /// The question that giving up the kept finish of that call asks, as its live's retire does; empty for the usual one.

@@ -15,6 +15,7 @@ extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
 extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStart, GiveUpKeptFinish, KeptLiveCounted,
     KeptLiveCountedBrought, KeptLiveBroughtExp, KeptLiveCountedNoteLost, KeptFinishGivenUp, KeptFinishGivenUpSpent,
     KeptFinishFailingAlike, KeptFinishFailingAlikeSpent;
+extern const DefinedGameTextType KeptFinishFailedGoesAgain;
 // clang-format on
 
 }  // namespace Game::GameText

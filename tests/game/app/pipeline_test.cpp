@@ -344,11 +344,11 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   EXPECT_TRUE(call.IsSucceeded());
   EXPECT_FALSE(kept());
 
-  // Refused for good, in place of the server's answer to it: told once with its cost, and forgotten.
+  // Refused for good, in place of the server's answer to it: told once with its cost, and forgotten. The server did
+  // not fail, and the refusal has no words of its own to go before it.
   call = finish(ToBytes("live 2"));
   Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
-  EXPECT_EQ(Dialogue(), "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。\n"
-                        "消費したコアx5は戻りません。|OK");
+  EXPECT_EQ(Dialogue(), "確認|「はじまりの歌」の結果は受け付けられませんでした。\n消費したコアx5は戻りません。|OK");
   Press(0);
   EXPECT_TRUE(call.FailureAs<RpcException>());
   EXPECT_FALSE(kept());
@@ -374,12 +374,14 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   EXPECT_FALSE(kept());
   Answer(New<ResponseBase>());
 
-  // Under maintenance, the player led to the title: the same finish, sent again, carries the same token; out of
-  // reach then, it is given up on the way to the title once the player has confirmed that the play is lost. The title
-  // is left to open no further than its first moments.
+  // Under maintenance, the player led to the title and told that the result is kept: the same finish, sent again,
+  // carries the same token; out of reach then, it is given up on the way to the title once the player has confirmed
+  // that the play is lost. The title is left to open no further than its first moments.
   call = finish(ToBytes("live 4"));
   const std::string token = kept()->Token;
   Fail(106, "点検中");
+  EXPECT_EQ(Dialogue(), "確認|点検中\n\n「はじまりの歌」の結果は端末に保存されています。\n"
+                        "次のサインインの後や、次のライブを始める前に\nもう一度送ります。|タイトルに戻る");
   Press(0);
   EXPECT_TRUE(call.IsCanceled());
   RunSeconds(0.5f);
@@ -398,7 +400,7 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
 
 // A finish refused for want of the voltage that it takes, spent elsewhere since the live's start, says so in place of a
 // server error, with what the start spent; the same refusal of a finish that takes no voltage, or another refusal,
-// says only that the live was refused.
+// says only that the live was refused, after the refusal's own words where it has some.
 TEST_F(StartedApp, AFinishRefusedForWantOfVoltageSaysSo) {
   const struct {
     const char* Service;
@@ -415,10 +417,13 @@ TEST_F(StartedApp, AFinishRefusedForWantOfVoltageSaysSo) {
       {"ILiveService", "FinishDJSimulatorAsync", ToInt(ApiStatusCode::ValueNotEnough), "",
        "確認|ボルテージが足りないため、\n「はじまりの歌」の結果は受け付けられませんでした。|OK"},
       {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ConditionNotSatisfied), "",
-       "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。|OK"},
+       "確認|「はじまりの歌」の結果は受け付けられませんでした。|OK"},
       {"IChampionshipService", "FinishAsync", ToInt(ApiStatusCode::ValueNotEnough), "挑戦権x1",
-       "確認|サーバーエラーが発生しました。\n\n「はじまりの歌」の結果は受け付けられませんでした。\n"
-       "消費した挑戦権x1は戻りません。|OK"},
+       "確認|「はじまりの歌」の結果は受け付けられませんでした。\n消費した挑戦権x1は戻りません。|OK"},
+      {"IChampionshipService", "FinishAsync", ToInt(ApiStatusCode::LiveAlreadyEnded), "挑戦権x1",
+       "確認|「はじまりの歌」の結果は受け付けられませんでした。\n消費した挑戦権x1は戻りません。|OK"},
+      {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::PlayerDataNotFound), "",
+       "確認|指定のプレイヤーが見つかりません。\n\n「はじまりの歌」の結果は受け付けられませんでした。|OK"},
   };
   for (const auto& refused : cases) {
     SCOPED_TRACE(std::string(refused.Operation) + " " + std::to_string(refused.Status) + " " + refused.Spent);
