@@ -75,8 +75,11 @@ Bytes RunHandler(Call& call, const std::string& methodPath, const Bytes& request
 /// token alone tells calls apart; a call without a session, such as a sign-up, files its answer under no account, and
 /// its retry finds it also with the session that the first answer gave, as one whose answer was read only in part has.
 /// An answer may carry secrets (a sign-up's login token and session), so it is kept under the token's digest and
-/// enciphered with a key drawn from the token, which only the caller that sent it holds.
-Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& request, const std::string& token) {
+/// enciphered with a key drawn from the token, which only the caller that sent it holds. A call marked as answered
+/// before, as a live's start asked again for its play index, is only ever answered from the record: the same call of
+/// the same player under that token, and refused otherwise, so that a token spoilt on the device never pays again.
+Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& request, const std::string& token,
+                     bool isAnsweredBefore) {
   Database& database = call.Host.Storage();
   const auto caller = call.TryMe();
   const Array<Database::Value> key = {caller ? caller->Id() : std::int64_t{0}, methodPath, Digest(ToBytes(token))};
@@ -86,6 +89,7 @@ Bytes RunHandlerOnce(Call& call, const std::string& methodPath, const Bytes& req
     call.Response = MessagePack::Deserialize<Ref<ResponseBase>>(cipher.Decrypt(row->Blob(0)));
     return cipher.Decrypt(row->Blob(1));
   }
+  if (isAnsweredBefore) Refuse(ApiStatusCode::BadRequest);
   const Bytes answer = RunHandler(call, methodPath, request);
   database.Run("INSERT INTO answers VALUES (?, ?, ?, ?, ?)",
                key.Concat({cipher.Encrypt(MessagePack::SerializePlain(call.Response)), cipher.Encrypt(answer)}));
@@ -241,7 +245,10 @@ RpcMessage Server::Handle(const std::string& methodPath, const RpcMessage& reque
   Require(call.Request != nullptr);
   const Bytes body = Decipher(request.Body);
   const std::string* token = request.Headers.Find(HeaderKeys::RequestToken);
-  Bytes answer = token ? RunHandlerOnce(call, methodPath, body, *token) : RunHandler(call, methodPath, body);
+  const bool isAnsweredBefore = request.Headers.ContainsKey(HeaderKeys::AnsweredBefore);
+  if (isAnsweredBefore && !token) Refuse(ApiStatusCode::BadRequest);
+  Bytes answer =
+      token ? RunHandlerOnce(call, methodPath, body, *token, isAnsweredBefore) : RunHandler(call, methodPath, body);
   call.Commit();
 
   call.Response->Revision = static_cast<std::uint32_t>(_files.Revision());

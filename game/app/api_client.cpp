@@ -86,11 +86,12 @@ void ApiClient::SetMainChannel(Ref<RpcChannel> channel, Array<Ref<ClientFilter>>
 }
 
 Task<Bytes> ApiClient::SendAgainAsync(std::string methodPath, Bytes arguments, std::string token,
-                                      std::vector<int> handled) {
+                                      std::vector<int> handled, bool isAnsweredBefore) {
   const Array<std::string> names = Split(methodPath, '/');
   if (names.Count() != 2) throw ArgumentError("a method path names a service and an operation: " + methodPath);
   CallOptions options;
   options.Headers = {{HeaderKeys::RequestToken, std::move(token)}};
+  if (isAnsweredBefore) options.Headers.Add(HeaderKeys::AnsweredBefore, "1");
   options.HandledStatuses = std::move(handled);
   const auto invoker = New<UnaryInvoker>(names.First(), MainChannel(), _filters, std::move(options));
   const std::string operation = names.Last();

@@ -34,9 +34,10 @@ class ApiClient {
 
   /// A call of `methodPath` ("IService/Operation") made again through the filters with its serialized arguments and
   /// its request token, as one kept on the device is after a sign-in; the refusals `handled` are left to the caller.
-  /// Answers the call's serialized result.
+  /// Answers the call's serialized result. `isAnsweredBefore` asks the server for the answer that it gave that token
+  /// alone, which it refuses when it holds none, as for a live's start asked again.
   static Task<Bytes> SendAgainAsync(std::string methodPath, Bytes arguments, std::string token,
-                                    std::vector<int> handled);
+                                    std::vector<int> handled, bool isAnsweredBefore = false);
 
   /// The client of a service on the main channel. It is cheap, so ask for one each time.
   template <class ServiceType>

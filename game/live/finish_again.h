@@ -19,9 +19,9 @@
 namespace Game {
 
 /// The play index that a live's start was given, asked again of `Service` with the token of the start whose answer was
-/// read: the server answers a token from its record, and spends nothing again. `ask(service)` makes the start and
-/// `indexOf(answer)` reads the index of its answer. None without a token, or when the answer cannot be had or its index
-/// cannot be right.
+/// read, marked as answered before: the server answers it from the record of that token alone, refusing it when it
+/// holds none, and spends nothing again. `ask(service)` makes the start and `indexOf(answer)` reads the index of its
+/// answer. None without a token, or when the answer cannot be had or its index cannot be right.
 ///
 ///   AskStartAgainAsync<IGradeService>(info.AnsweredStart.Token, [request](const auto& grades) {
 ///     return grades.StartAsync(request);
@@ -33,7 +33,8 @@ namespace Game {
 template <class Service, class Ask, class IndexOf>
 Task<std::optional<std::int64_t>> AskStartAgainAsync(std::string token, Ask ask, IndexOf indexOf) {
   if (token.empty()) co_return std::nullopt;
-  const auto headed = WithHeaders(ApiClient::Create<Service>(), {{HeaderKeys::RequestToken, token}});
+  const auto headed =
+      WithHeaders(ApiClient::Create<Service>(), {{HeaderKeys::RequestToken, token}, {HeaderKeys::AnsweredBefore, "1"}});
   std::vector<int> refusals;
   for (const Shared::ApiStatusCode code : EnumValues<Shared::ApiStatusCode>()) refusals.push_back(ToInt(code));
   const Service service{{headed.Invoker->Handling(std::move(refusals))}};

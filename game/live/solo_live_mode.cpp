@@ -12,6 +12,9 @@
 #include "game/live/finish_again.h"
 #include "game/live/live_start_info.h"
 #include "game/live/spent_holdings.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_stock_rules.h"
+#include "game/masters/items/stock_master.h"
 #include "shared/services/call_bases.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
@@ -55,9 +58,19 @@ Task<std::int64_t> SoloLiveMode::StartAsync(Ref<LiveStartInfo> info) const {
   const Holdings before = Holdings::Now();
   Player::UpdateStocks(answer->AffectedStocks);
   Player::UpdateStamina(answer);
-  const std::string spent = Holdings::Now().SpentSince(before);
+  std::string spent = Holdings::Now().SpentSince(before);
+  // An answer spoilt into figures that read as right may show nothing spent: the event's items that the request
+  // names are what the server spends, or it refuses the start.
+  if (spent.empty()) spent = SpentByRequest(*info);
   if (!isAskedAgain || !spent.empty()) info->Spent = spent;
   co_return answer->PlayIdx;
+}
+
+std::string SoloLiveMode::SpentByRequest(const LiveStartInfo& info) {
+  if (info.BoostUseCount <= 0) return "";
+  const auto aggregation = EventAggregationBaseMaster::GetOrDefault(info.EventAggregationId());
+  const auto cost = aggregation ? GetStockInfo(*aggregation) : nullptr;
+  return cost && cost->StockMaster ? Holdings::Named(cost->StockMaster->Id, info.BoostUseCount) : "";
 }
 
 bool SoloLiveMode::CanBeRight(std::int64_t playId) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/live/live_mode.h"
 
@@ -34,6 +35,8 @@ class SoloLiveMode : public LiveMode {
   /// answer named may have come spoilt: the player's record is read again, so that the screens that the player goes
   /// back to show what the server holds.
   static Task<std::optional<std::int64_t>> IndexOrRecordReadAsync(Task<std::optional<std::int64_t>> askedAgain);
+  /// What the start of that live spends of the event's item, as the player is told it ("チケットx4"); empty for none.
+  static std::string SpentByRequest(const LiveStartInfo& info);
 
  protected:
   /// The finish of a live that `StartAsync` started, for an event's live that ends with the event when given.

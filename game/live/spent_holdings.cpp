@@ -25,4 +25,10 @@ std::string Holdings::SpentSince(const Holdings& before) const {
   return Join("、", spent);
 }
 
+std::string Holdings::Named(int stockId, int amount) {
+  const auto master = StockMaster::GetOrDefault(stockId);
+  if (amount <= 0 || !master) return "";
+  return std::string(master->Name) + "x" + std::to_string(amount);
+}
+
 }  // namespace Game

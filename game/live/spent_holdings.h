@@ -17,6 +17,8 @@ class Holdings {
   /// What `before` held and this holds no longer, as the player is told it ("コアx5、ボルテージx1"); empty when
   /// nothing was spent. Stocks that the masters do not know are left out.
   std::string SpentSince(const Holdings& before) const;
+  /// `amount` of that stock, as `SpentSince` names it; empty for none, or a stock that the masters do not know.
+  static std::string Named(int stockId, int amount);
 
  private:
   Map<int, int> _stocks;

@@ -11,6 +11,10 @@ struct HeaderKeys {
   static constexpr const char* Base = "base-bin";
   /// A fresh random token, on the operations that must not be carried out twice.
   static constexpr const char* RequestToken = "request-token";
+  /// Beside the token of a call that was answered before, asked again for that answer alone: the server answers it
+  /// from the record of that token and refuses it when it holds none, never carrying it out anew. Sent by a live's
+  /// start asked again for its play index, which must never spend again.
+  static constexpr const char* AnsweredBefore = "request-answered-before";
 };
 
 ENUM(OS, int, iOS = 0, Android = 1, Other = 2, Unclassified = 99);

@@ -71,5 +71,50 @@ TEST_F(HandlerTest, AFinishSentAgainWithItsTokenAfterASignInIsAnsweredFromTheRec
   EXPECT_EQ(dealt(), dealtOnce);
 }
 
+// A start asked again for the play index of a finish that the game kept is marked as answered before: the server
+// answers it from the record of its token alone, the same play and nothing spent again, and refuses it under a token
+// that it never answered (a record spoilt on the device), another player's token, or no token, paying for nothing
+// and leaving the play open, which its finish still counts.
+TEST_F(HandlerTest, AStartAskedAgainAsAnsweredBeforeIsAnsweredFromItsRecordAloneAndNeverSpendsAgain) {
+  LoadOneAllStarBoss();
+  _phone->SignUp();
+  SendControlCommand(Config::SourcePath(), "stock 4 7");
+  const auto start = OneAllStarBossStart(_phone->User()->Cards().Keys()[0]);
+  const auto raids = [](Phone& game, RpcHeaders headers) {
+    return WithHeaders(game.Open<IEventRaidService>(), std::move(headers));
+  };
+  const auto askedAgain = [&](Phone& game, const std::string& token) {
+    return raids(game, {{HeaderKeys::RequestToken, token}, {HeaderKeys::AnsweredBefore, "1"}})
+        .StartRaidAllStarSoloLiveAsync(start);
+  };
+  const std::int64_t playIdx =
+      ResultOf(raids(*_phone, {{HeaderKeys::RequestToken, "c3RhcnQtMQ=="}}).StartRaidAllStarSoloLiveAsync(start))
+          ->PlayIdx;
+  const std::string open = Format("open {0}", playIdx);
+  ASSERT_EQ(SendControlCommand(Config::SourcePath(), "raid-all-star-play"), open);
+
+  EXPECT_EQ(ResultOf(askedAgain(*_phone, "c3RhcnQtMQ=="))->PlayIdx, playIdx);
+  const auto stranger = New<Phone>();
+  stranger->SignUp();
+  SendControlCommand(Config::SourcePath(), "stock 4 7");
+  const std::pair<const char*, std::function<Task<Ref<LiveStartResponse>>()>> refusals[] = {
+      {"a token never answered", [&] { return askedAgain(*_phone, "c3BvaWx0LTE="); }},
+      {"another player's token", [&] { return askedAgain(*stranger, "c3RhcnQtMQ=="); }},
+      {"no token",
+       [&] {
+         return raids(*_phone, {{HeaderKeys::AnsweredBefore, "1"}}).StartRaidAllStarSoloLiveAsync(start);
+       }},
+  };
+  for (const auto& [what, ask] : refusals) {
+    EXPECT_EQ(StatusOf(ask()), ToInt(ApiStatusCode::BadRequest)) << what;
+  }
+  EXPECT_EQ(_phone->User()->Stocks()[4], 4) << "one challenge paid for";
+  EXPECT_EQ(stranger->User()->Stocks()[4], 7);
+  // The play first started is still the open one, and its finish counts.
+  ASSERT_NE(
+      ResultOf(_phone->Open<IEventRaidService>().FinishRaidAllStarLiveAsync(OneAllStarBossFinish(playIdx)))->ClearInfo,
+      nullptr);
+}
+
 }  // namespace
 }  // namespace DevServer

@@ -161,11 +161,14 @@ void CommonFilter::Seal(RequestContext& context) const {
 
   // A caller that gives the token repeats a call of its own, as one whose answer an earlier launch never read.
   std::string token = context.Options.Headers.GetValueOrDefault(HeaderKeys::RequestToken);
+  const bool isAnsweredBefore = context.Options.Headers.ContainsKey(HeaderKeys::AnsweredBefore);
   const Bytes base = _cryptoManager.Encrypt(MessagePack::Serialize(_requestBase));
   context.Options.Headers = {{HeaderKeys::Base, std::string(AsText(base))}};
   if (context.Mark == OperationMark::UseRequestToken) {
     // A live's finish is kept on the device until it is answered, and goes again with the token it was kept with.
     token = KeptFinish::KeepBeforeSending(context, token);
+    // Only the answer of the call that its own token names, as a live's start asked again for its play index.
+    if (isAnsweredBefore && !token.empty()) context.Options.Headers.Add(HeaderKeys::AnsweredBefore, "1");
     context.Options.Headers.Add(HeaderKeys::RequestToken, token.empty() ? NewRequestToken() : std::move(token));
   }
 }

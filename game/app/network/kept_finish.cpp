@@ -234,13 +234,20 @@ Task<Bytes> SendOnceAsync(const KeptFinishRecord& kept) {
 
 /// The finish made again with the play index of the server's record, which its start asked again with its token
 /// gives, and a new token, since the server has answered the first with its refusal: on the disk before it goes.
-/// False when the start cannot be asked, or gives no other index that can be right.
+/// The start goes as one answered before, which the server answers from its record alone and refuses when it holds
+/// none, so that it never spends again. False when the start cannot be asked, is refused, or gives no other index
+/// that can be right; a failure that may go otherwise later fails as the start failed, and the finish stays kept
+/// with its start, to be asked again at its next try.
 Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
-  if (kept->StartMethodPath.empty() || kept->StartToken.empty()) co_return false;
+  if (kept->StartToken.empty() || !AsksStartAgain(kept->MethodPath, kept->StartMethodPath)) co_return false;
   const auto asked = co_await ApiClient::SendAgainAsync(kept->StartMethodPath, kept->StartArguments, kept->StartToken,
-                                                        SendersStatuses())
+                                                        SendersStatuses(), true)
                          .Settled();
-  if (!asked.IsSucceeded()) co_return false;
+  if (!asked.IsSucceeded()) {
+    const auto* error = asked.FailureAs<RpcException>();
+    if (error && !IsRefusedForGood(*error)) asked.Result();
+    co_return false;
+  }
   Ref<LiveStartResponse> answer;
   Ref<LiveFinishRequest> finish;
   try {
@@ -508,6 +515,8 @@ Task<> SendAgainAsync() {
   const auto kept = KeptOfSignedIn();
   if (!kept) co_return;
   if (!IsFinish(kept->MethodPath) || kept->Token.empty()) {
+    // Read, but no call that can go again: its live is lost, told as one that cannot be read, before it is forgotten.
+    co_await TellAsync(LostNote(*LiveOf(*kept)));
     Forget(*kept);
     co_return;
   }

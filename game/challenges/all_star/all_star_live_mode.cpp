@@ -16,6 +16,7 @@
 #include "game/live/spent_holdings.h"
 #include "game/live/skills/passive_skill_data.h"
 #include "game/masters/cards/parameter_bonus_master.h"
+#include "game/masters/events/event_master.h"
 #include "game/masters/events/raid_boss_master.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/masters/text/live_texts.h"
@@ -109,8 +110,13 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
     const auto answer = co_await UnlessEventEndedAsync(StartRaidAllStarAsync(_raid, info));
     const Holdings before = Holdings::Now();
     Player::UpdateStocks(answer->AffectedStocks);
-    // A start always takes the challenge: one that shows nothing spent was asked again after the record was read.
-    const std::string spent = Holdings::Now().SpentSince(before);
+    // A start always takes the challenge, the event's amount per use of its item: an answer that shows nothing spent
+    // was asked again after the record was read, or came spoilt into figures that read as right.
+    std::string spent = Holdings::Now().SpentSince(before);
+    if (spent.empty()) {
+      const auto event = EventMaster::GetOrDefault(_raid->Master->EventId);
+      if (event) spent = Holdings::Named(event->StockId, event->StockAmountPerUse);
+    }
     if (!spent.empty() || info->Spent.empty()) info->Spent = spent;
     co_return answer->PlayIdx;
   }

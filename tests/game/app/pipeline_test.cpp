@@ -769,6 +769,8 @@ TEST_F(KeptAtSignIn, AFinishRefusedAsOfNoLiveOpenGoesAgainWithTheIndexThatItsSta
       EXPECT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
       EXPECT_EQ(_wire->Bodies.Last(), start.Body);
       EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], "start-token");
+      // Answered from the start's record alone: a token that the server holds no answer for spends nothing again.
+      EXPECT_EQ(_wire->Sent.Last().GetValueOrDefault(HeaderKeys::AnsweredBefore), "1");
       if (given) {
         answerStart(given);
       } else {
@@ -797,6 +799,88 @@ TEST_F(KeptAtSignIn, AFinishRefusedAsOfNoLiveOpenGoesAgainWithTheIndexThatItsSta
     EXPECT_TRUE(sent.IsSucceeded());
     EXPECT_FALSE(KeptFinishSaveData::IsExist());
     EXPECT_EQ(_wire->Sent.Count(), asks ? 2 : 1);
+  }
+}
+
+// Its start asked again failing in a way that may go otherwise (out of reach, a deadline, a busy server), the finish
+// refused as of no live open is kept with its start, told once that it goes again, as its own such failure is: the
+// next sign-in asks the start again and the finish goes with the server's index, counted. A start asked again that
+// fails the same way that repeats counts towards giving the finish up as the finish's own failure does.
+TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainFailsForNowIsKeptWithItsStartAndGoesLater) {
+  const ILiveService lives{{_invoker}};
+  const PackedCall start = lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>());
+  const auto request = New<LiveFinishRequest>();
+  request->PlayIdx = 7;
+  KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
+                          KeptFinish::StartAgain{start, "start-token"});
+  const std::pair<int, std::string> failures[] = {{RpcStatus::Unavailable, _goesAgain},
+                                                  {RpcStatus::DeadlineExceeded, ""},
+                                                  {ToInt(ApiStatusCode::ApiAlreadyProcessing), ""},
+                                                  {RpcStatus::Internal, ""}};
+  for (const auto& [status, told] : failures) {
+    SCOPED_TRACE(status);
+    const Task<> sent = SignIn();
+    Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+    ASSERT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
+    Fail(status);
+    EXPECT_EQ(Dialogue(), told);
+    if (!told.empty()) Press(0);
+    EXPECT_TRUE(sent.IsSucceeded());
+    ASSERT_TRUE(KeptFinish::IsUnanswered("A"));
+    EXPECT_EQ(KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->StartToken, "start-token");
+  }
+  const Task<> sent = SignIn();
+  Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+  const auto answer = New<LiveStartResponse>();
+  answer->PlayIdx = 8;
+  AnswerWith(MessagePack::Serialize(answer));
+  ASSERT_EQ(_wire->Paths.Last(), "ILiveService/FinishAsync");
+  EXPECT_EQ(MessagePack::Deserialize<Ref<LiveFinishRequest>>(_wire->Bodies.Last())->PlayIdx, 8);
+  AnswerResults(120);
+  EXPECT_TRUE(sent.IsSucceeded());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+
+  // Failing in the same way that repeats at the sign-ins in a row, the start's failure gives the finish up at the
+  // last, with its cost.
+  KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
+                          KeptFinish::StartAgain{start, "start-token"});
+  for (int signIn = 1; signIn <= KeptFinish::SignInsBeforeGivingUp; ++signIn) {
+    SCOPED_TRACE(signIn);
+    const Task<> again = SignIn();
+    Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+    Fail(RpcStatus::Internal);
+    const bool isLast = signIn == KeptFinish::SignInsBeforeGivingUp;
+    EXPECT_EQ(Dialogue(), signIn == 1 ? _goesAgain : isLast ? _failingAlike : "");
+    if (signIn == 1 || isLast) Press(0);
+    EXPECT_TRUE(again.IsSucceeded());
+  }
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
+// A kept finish that reads, but with no call that can go again (no token, or a call that finishes no live), is told
+// as lost with its live's title and cost, as one that cannot be read is, before it is forgotten; once, and nothing
+// of it is sent.
+TEST_F(KeptAtSignIn, AKeptFinishThatReadsButCannotGoAgainIsToldAsLostWithItsCost) {
+  const std::string lost =
+      "確認|端末に保存されていた「はじまりの歌」の結果を読み込めなかったため、\n"
+      "このライブの結果は失われました。\n消費したコアx5は戻りません。|OK";
+  const std::pair<const char*, std::function<void(KeptFinishRecord&)>> spoilt[] = {
+      {"no token", [](KeptFinishRecord& kept) { kept.Token.clear(); }},
+      {"no finish", [](KeptFinishRecord& kept) { kept.MethodPath = "ILiveService/StartSoloLiveAsync"; }},
+      {"no call", [](KeptFinishRecord& kept) { kept.MethodPath.clear(); }}};
+  for (const auto& [name, spoil] : spoilt) {
+    SCOPED_TRACE(name);
+    Keep("live 1");
+    const auto store = KeptFinishSaveData::Load();
+    spoil(*store->Waiting.GetValueOrDefault("A"));
+    store->Save();
+    const int sentBefore = _wire->Sent.Count();
+    for (const std::string& told : {lost, std::string()}) {
+      ExpectTells(KeptFinish::SendAgainAsync, told);
+    }
+    EXPECT_EQ(_wire->Sent.Count(), sentBefore);
+    EXPECT_FALSE(KeptFinishSaveData::IsExist());
+    EXPECT_FALSE(KeptLivesSaveData::IsExist());
   }
 }
 
