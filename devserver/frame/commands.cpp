@@ -120,6 +120,17 @@ CONTROL_COMMAND(LoseAnswer, "lose-answer [OPERATION]") {
   return "";
 }
 
+CONTROL_COMMAND(ForgetAnswers,
+                "forget-answers OPERATION (the last signed-in player's answers of that operation kept "
+                "under their request tokens are forgotten, as if the device sent a token spoilt on "
+                "its way, which the server never answered; answers how many)") {
+  const Array<Database::Value> which = {call.LastSignedIn().Id(), "%" + arguments[0]};
+  const auto count =
+      call.Host.Storage().FindRow("SELECT COUNT(*) FROM answers WHERE account = ? AND operation LIKE ?", which);
+  call.Host.Storage().Run("DELETE FROM answers WHERE account = ? AND operation LIKE ?", which);
+  return ToString(count ? count->Integer(0) : 0);
+}
+
 CONTROL_COMMAND(FailDownloads, "fail-downloads COUNT") {
   call.Host.DownloadsToFail = ParseInt(arguments[0]);
   return "";
