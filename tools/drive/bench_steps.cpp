@@ -10,6 +10,8 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shader_warm_up.h"
+#include "game/app/network/kept_finish.h"
+#include "game/app/save_data/login_save_data.h"
 #include "game/live/notes/note_manager.h"
 #include "game/live/sound/sound_manager.h"
 #include "pumice/scene/scene_manager.h"
@@ -132,6 +134,45 @@ bool IsPlaying(LiveMainPresenter& live) {
   return live.GetNoteManager()->ChartRemainingTime() > -1 && !live.GetSoundManager()->IsFinished();
 }
 
+/// What a frame of the game took by the wall clock, less the driver's waits for work outside the main thread, and its
+/// own CPU time.
+struct FrameCost {
+  double Wall = 0;
+  double Cpu = 0;
+};
+
+FrameCost TimedFrame(Driver& driver) {
+  const double wallStart = WallTime() - Driver::MillisecondsWaitedOutside();
+  const double cpuStart = ThreadTime();
+  driver.RunFrame();
+  return {WallTime() - Driver::MillisecondsWaitedOutside() - wallStart, ThreadTime() - cpuStart};
+}
+
+/// The live's song has just ended: the frame in which it keeps its finish on the device, which a player sees as the
+/// first of the finish animation, and the frames after it until the finish has been sent and answered.
+void BenchSongEnd(Driver& driver) {
+  constexpr int MostFrames = 60 * 60;
+  const std::string player = LoginSaveData::Instance()->PlayerId();
+  if (KeptFinish::IsUnanswered(player)) throw StepFailure("a finish of an earlier live is still kept");
+  FrameCost ending;
+  for (int frame = 0; !KeptFinish::IsUnanswered(player); ++frame) {
+    if (frame == MostFrames) throw StepFailure("the live kept no finish at its song's end");
+    ending = TimedFrame(driver);
+  }
+  FrameCost most;
+  for (int frame = 0; KeptFinish::IsUnanswered(player); ++frame) {
+    if (frame == MostFrames) throw StepFailure("the live's finish was not answered");
+    const FrameCost cost = TimedFrame(driver);
+    if (cost.Wall > most.Wall) most = cost;
+  }
+  // By the wall clock, since a frame that waits for the disk costs the player that wait; within the live's own budget,
+  // as the finish animation begins over a stage that still moves.
+  Figure{"Song's end: the game's own work in the frame that keeps the finish", ending.Wall, "ms", 2}.Print();
+  Figure{"  of it, CPU", ending.Cpu, "ms"}.Print();
+  Figure{"  the most in a frame after it, until the finish is answered", most.Wall, "ms"}.Print();
+  Figure{"    of that, CPU", most.Cpu, "ms"}.Print();
+}
+
 void BenchLive(Driver& driver, const Step&) {
   const auto live = RunningLive(driver);
   LivePerformer performer(live, 0);
@@ -153,6 +194,7 @@ void BenchLive(Driver& driver, const Step&) {
   Figure{"  most draw calls", static_cast<double>(drawCalls), "", 60}.Print();
   Figure{"  textures made during the song", static_cast<double>(TexturesMade() - texturesBefore), "", 0}.Print();
   Figure{"  reads of files during the song", reads, "", 0}.Print();
+  BenchSongEnd(driver);
 }
 
 void BenchRasterisedLive(Driver& driver, const Step&) {
@@ -388,7 +430,9 @@ const StepDefinition benchChanges("bench-changes begin|end", "prints how long th
                                   &BenchChanges);
 const StepDefinition benchGacha("bench-gacha", "plays the draw's performance that has opened to its result, and prints "
                                 "what its frames cost", &BenchGacha);
-const StepDefinition benchLive("bench-live [rasterise]", "performs the running live and prints what its frames cost",
+const StepDefinition benchLive("bench-live [rasterise]",
+                               "performs the running live and prints what its frames cost; without rasterise, plays "
+                               "on through its song's end until its finish is answered, and prints what that cost",
                                [](Driver& driver, const Step& step) {
                                  (step.Count() > 0 ? BenchRasterisedLive : BenchLive)(driver, step);
                                });
