@@ -6,7 +6,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
+#include "engine/async/main_thread.h"
 #include "engine/core/binary_io.h"
 #include "engine/core/errors.h"
 #include "engine/core/files.h"
@@ -108,10 +110,14 @@ class Writer {
     if (_thread.joinable()) _thread.join();
   }
 
-  void Post(std::string path, std::vector<uint8_t> bytes) {
+  /// The newest contents, which take the place of any not yet written. `mustLand` for contents that are not to be
+  /// lost: a run on virtual time waits for them as a real one takes its time, and a failure leaves them for `Flush`.
+  void Post(std::string path, std::vector<uint8_t> bytes, bool mustLand) {
     {
       const std::lock_guard lock(_mutex);
       _pending.emplace(std::move(path), std::move(bytes));
+      _mustLand = _mustLand || mustLand;
+      if (_mustLand && !_expected) _expected = MainThread::ExpectPost();
       if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
     }
     _changed.notify_all();
@@ -123,6 +129,16 @@ class Writer {
     _changed.wait(lock, [this] { return !_pending && !_isWriting; });
   }
 
+  /// After `Wait`: whether contents that must land failed to, and are to be written anew; the caller writes them.
+  bool TakeUnlanded() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_isUnlanded, false);
+  }
+  void MarkUnlanded() {
+    const std::lock_guard lock(_mutex);
+    _isUnlanded = true;
+  }
+
  private:
   void Run() {
     std::unique_lock lock(_mutex);
@@ -130,15 +146,26 @@ class Writer {
       _changed.wait(lock, [this] { return _pending || _isStopping; });
       if (!_pending) return;
       const auto [path, bytes] = *std::exchange(_pending, std::nullopt);
+      const bool mustLand = std::exchange(_mustLand, false);
       _isWriting = true;
       lock.unlock();
+      bool isWritten = true;
       try {
         WriteBoth(path, bytes);
       } catch (const IoError& failure) {
+        isWritten = false;
         Log::Warning(
             Format("The preferences could not be written, and will be with the next change: {0}", failure.what()));
       }
       lock.lock();
+      if (isWritten) {
+        _isUnlanded = false;
+      } else if (mustLand || _isUnlanded) {
+        // Newer contents hold these, and must land in their place.
+        _mustLand = _mustLand || _pending.has_value();
+        _isUnlanded = !_pending;
+      }
+      if (!_pending || !_mustLand) _expected.Dispose();
       _isWriting = false;
       _changed.notify_all();
     }
@@ -147,6 +174,11 @@ class Writer {
   std::mutex _mutex;
   std::condition_variable _changed;
   std::optional<std::pair<std::string, std::vector<uint8_t>>> _pending;
+  bool _mustLand = false;
+  /// The last contents that must land could not be written.
+  bool _isUnlanded = false;
+  /// Held while contents that must land are on their way.
+  Disposable _expected;
   bool _isWriting = false;
   bool _isStopping = false;
   std::thread _thread;
@@ -179,10 +211,21 @@ template <class Edit>
 void Change(Edit edit) {
   Values values = Current();
   edit(values);
-  // A write handed to the thread must not land after this one.
+  // A write handed to the thread must not land after this one, which holds what it held.
   writer.Wait();
   WriteBoth(loaded.Path, Encode(values));
+  writer.TakeUnlanded();
   loaded.Entries = std::move(values);
+}
+
+void ApplyTo(Values& values, const Preferences::Changes& changes) {
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      values[key] = *value;
+    } else {
+      values.erase(key);
+    }
+  }
 }
 
 }  // namespace
@@ -210,15 +253,42 @@ void Preferences::DeleteAll() {
 
 bool Preferences::IsLost() { return Loaded().IsLost; }
 
+void Preferences::Apply(const Changes& changes) {
+  Change([&](Values& values) { ApplyTo(values, changes); });
+}
+
 void Preferences::SetStringSoon(const std::string& key, std::string value) {
   Values values = Current();
   values[key] = std::move(value);
-  writer.Post(loaded.Path, Encode(values));
+  writer.Post(loaded.Path, Encode(values), false);
   loaded.Entries = std::move(values);
 }
 
-void Preferences::Unload() {
+void Preferences::ApplyBehind(const Changes& changes) {
+  Values values = Current();
+  ApplyTo(values, changes);
+  writer.Post(loaded.Path, Encode(values), true);
+  loaded.Entries = std::move(values);
+}
+
+void Preferences::Flush() {
   writer.Wait();
+  if (!writer.TakeUnlanded()) return;
+  try {
+    WriteBoth(loaded.Path, Encode(Current()));
+  } catch (const IoError&) {
+    // Still to land: the next change writes it, or the next flush tries again.
+    writer.MarkUnlanded();
+    throw;
+  }
+}
+
+void Preferences::Unload() {
+  try {
+    Flush();
+  } catch (const IoError& failure) {
+    Log::Warning(Format("The preferences could not be written before they were unloaded: {0}", failure.what()));
+  }
   loaded = {};
 }
 

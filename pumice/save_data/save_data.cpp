@@ -116,12 +116,20 @@ bool SaveDataBase::WasSetAside(Describer describe) { return SetAsideKeys().conta
 
 std::vector<std::string> SaveDataBase::TakeSetAsideSinceAsked() { return std::exchange(UntoldKeys(), {}); }
 
+std::string SaveDataBase::Encode(Describer describe) const {
+  try {
+    const RefBase record(const_cast<SaveDataBase*>(this));
+    const Bytes plain = SaveDataManager::Serializer->Write(ReferenceTo(describe), &record);
+    return ToBase64(RequiredCipher().Encrypt(plain));
+  } catch (const std::exception& failure) {
+    throw SaveDataSerializeException(KeyOf(describe), failure);
+  }
+}
+
 void SaveDataBase::Write(Describer describe, bool isSoon) {
+  std::string text = Encode(describe);
   const std::string key = KeyOf(describe);
   try {
-    const RefBase record(this);
-    const Bytes plain = SaveDataManager::Serializer->Write(ReferenceTo(describe), &record);
-    std::string text = ToBase64(RequiredCipher().Encrypt(plain));
     if (isSoon) {
       Preferences::SetStringSoon(key, std::move(text));
     } else {
@@ -130,6 +138,29 @@ void SaveDataBase::Write(Describer describe, bool isSoon) {
   } catch (const std::exception& failure) {
     throw SaveDataSerializeException(key, failure);
   }
+}
+
+void SaveDataBase::Flush() { Preferences::Flush(); }
+
+SaveDataWrite& SaveDataWrite::Add(SaveDataBase::Describer describe, const SaveDataBase* record) {
+  std::optional<std::string> text;
+  if (record) text = record->Encode(describe);
+  _changes[SaveDataBase::KeyOf(describe)] = std::move(text);
+  return *this;
+}
+
+void SaveDataWrite::Commit() const {
+  if (_changes.empty()) return;
+  try {
+    Preferences::Apply(_changes);
+  } catch (const std::exception& failure) {
+    // The first of the records names the write that failed.
+    throw SaveDataSerializeException(_changes.empty() ? "" : _changes.begin()->first, failure);
+  }
+}
+
+void SaveDataWrite::CommitBehind() const {
+  if (!_changes.empty()) Preferences::ApplyBehind(_changes);
 }
 
 }  // namespace Pumice

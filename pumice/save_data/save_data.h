@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,14 @@ class SaveDataSerializeException : public Error, public std::nested_exception {
   std::string SaveDataKey;
 };
 
+class SaveDataWrite;
+
 /// The part of `SaveData` that is the same for every record.
 class SaveDataBase : public RefCounted {
  public:
+  /// Until every record saved behind (`SaveDataWrite::CommitBehind`) is on the disk. Throws `IoError` when it cannot
+  /// be written; the next save, or the next call of this, writes it then.
+  static void Flush();
   /// Deletes the records of every class but one, from the store and from memory.
   static void DeleteAllExcept(const std::string& keptKey);
   static void DeleteAllExcept(const std::vector<std::string>& keptKeys);
@@ -43,6 +50,11 @@ class SaveDataBase : public RefCounted {
   void Write(Describer describe, bool isSoon = false);
   /// Where the record of that class stays in memory. The place never moves.
   static Ref<RefCounted>& CacheOf(Describer describe);
+
+ private:
+  friend class SaveDataWrite;
+  /// The text that the store keeps of this record. Throws `SaveDataSerializeException`.
+  std::string Encode(Describer describe) const;
 };
 
 /// A record that the device keeps, enciphered, between runs. It is stored under its class's name, so renaming the class
@@ -82,6 +94,33 @@ class SaveData : public SaveDataBase {
   /// killed within moments. For what the player would only choose again.
   void SaveSoon() { Write(&T::Describe, true); }
   static void Delete() { Remove(&T::Describe); }
+};
+
+/// Records saved and deleted in one write of the store, so that no kill can find some of them saved and not the rest.
+///
+///     SaveDataWrite().Save(*lives).Save(*finishes).Commit();
+class SaveDataWrite {
+ public:
+  /// Its text as it is now: a later edit of the record is not saved by this write.
+  template <class T>
+  SaveDataWrite& Save(const SaveData<T>& record) {
+    return Add(&T::Describe, &record);
+  }
+  template <class T>
+  SaveDataWrite& Delete() {
+    return Add(&T::Describe, nullptr);
+  }
+  /// On the disk when it returns. Throws `SaveDataSerializeException`, and then the store is as it was.
+  void Commit() const;
+  /// Read back at once, and written in one write off the main thread, so that no frame waits for the disk. Unlike
+  /// `SaveSoon`, for what must not be lost: on the disk before `SaveDataBase::Flush` returns, and before any record
+  /// saved after it is.
+  void CommitBehind() const;
+
+ private:
+  SaveDataWrite& Add(SaveDataBase::Describer describe, const SaveDataBase* record);
+
+  std::map<std::string, std::optional<std::string>> _changes;
 };
 
 }  // namespace Pumice

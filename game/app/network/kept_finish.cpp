@@ -87,27 +87,47 @@ void SaveOrDelete(const Ref<Record>& record, const Entries& byPlayer) {
 
 void SaveLives(const Ref<KeptLivesSaveData>& lives) { SaveOrDelete(lives, lives->ByPlayer); }
 
-/// On the disk beside the finishes of the other players, in place of its own player's; its live noted first.
-void Keep(const Ref<KeptFinishRecord>& kept) {
+/// On the disk beside the finishes of the other players, in place of its own player's, with its live noted, in one
+/// write: no kill finds the one record without the other. `isBehind` as a live's song ends, where the frame must not
+/// wait for the disk: the call of the finish waits for it instead.
+void Keep(const Ref<KeptFinishRecord>& kept, bool isBehind = false) {
   const auto lives = KeptLivesSaveData::Load();
   lives->ByPlayer.Set(kept->PlayerId, LiveOf(*kept));
-  lives->Save();
   const auto store = KeptFinishSaveData::Load();
   store->Waiting.Set(kept->PlayerId, kept);
-  store->Save();
+  SaveDataWrite write;
+  write.Save(*lives).Save(*store);
+  if (isBehind) {
+    write.CommitBehind();
+  } else {
+    write.Commit();
+  }
 }
 
-/// Forgets the kept finish of that player, its live first, and each record with its last one.
+/// Adds a record of the players' own entries to the write, or its deletion with its last one.
+template <typename Record, typename Entries>
+void SaveOrDelete(SaveDataWrite& write, const Ref<Record>& record, const Entries& byPlayer) {
+  if (!byPlayer.IsEmpty()) {
+    write.Save(*record);
+  } else if (Record::IsExist()) {
+    write.Delete<Record>();
+  }
+}
+
+/// Forgets the kept finish of that player and its live, each record with its last one, in one write.
 void Forget(const std::string& playerId) {
+  SaveDataWrite write;
   if (KeptLivesSaveData::IsExist()) {
     const auto lives = KeptLivesSaveData::Load();
     lives->ByPlayer.Remove(playerId);
-    SaveLives(lives);
+    SaveOrDelete(write, lives, lives->ByPlayer);
   }
-  if (!KeptFinishSaveData::IsExist()) return;
-  const auto store = KeptFinishSaveData::Load();
-  store->Waiting.Remove(playerId);
-  SaveOrDelete(store, store->Waiting);
+  if (KeptFinishSaveData::IsExist()) {
+    const auto store = KeptFinishSaveData::Load();
+    store->Waiting.Remove(playerId);
+    SaveOrDelete(write, store, store->Waiting);
+  }
+  write.Commit();
 }
 
 void Forget(const KeptFinishRecord& kept) { Forget(kept.PlayerId); }
@@ -392,7 +412,7 @@ namespace {
 
 /// Keeps a finish of the signed-in player's, on the disk before its call goes, and gives its token.
 std::string KeepNew(const std::string& methodPath, const Bytes& body, std::string token, const Description& live,
-                    const std::optional<StartAgain>& start = std::nullopt) {
+                    const std::optional<StartAgain>& start = std::nullopt, bool isBehind = false) {
   const auto keeping = New<KeptFinishRecord>();
   keeping->PlayerId = SignedIn();
   keeping->MethodPath = methodPath;
@@ -406,7 +426,7 @@ std::string KeepNew(const std::string& methodPath, const Bytes& body, std::strin
     keeping->StartArguments = start->Call.Body;
     keeping->StartToken = start->Token;
   }
-  Keep(keeping);
+  Keep(keeping, isBehind);
   return keeping->Token;
 }
 
@@ -416,11 +436,13 @@ void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, s
                  const std::optional<StartAgain>& start) {
   if (!IsFinish(call.MethodPath)) throw ArgumentError(Format("{0} finishes no live", call.MethodPath));
   KeepNew(call.MethodPath, call.Body, "", Description{std::move(title), std::move(spent), std::move(retireQuestion)},
-          start);
+          start, true);
 }
 
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {
   if (!IsFinish(context.MethodPath)) return token;
+  // The finish kept at its song's end is on the disk before it goes: a finish that fails on its way is sent again.
+  SaveDataBase::Flush();
   const auto kept = KeptFor(context.MethodPath);
   // The same finish again, as a retry of its own or one sent after a sign-in: the server knows it by its token.
   if (kept && kept->Arguments == context.Body && !kept->Token.empty()) {

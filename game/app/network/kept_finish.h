@@ -80,9 +80,9 @@ class KeptLiveRecord : public RefCounted {
 };
 
 /// The lives of the kept finishes, in a record of their own beside them, so that a record of finishes that cannot be
-/// read, or that was left empty, still names each live that it lost. Written before the finishes, both as one is kept
-/// and as one is forgotten, so that it names every finish that the device holds, and a live that it names beyond them
-/// was lost.
+/// read, or that was left empty, still names each live that it lost. Written in one write with the finishes, both as
+/// one is kept and as one is forgotten, so that it names every finish that the device holds, and a live that it names
+/// beyond them was lost.
 class KeptLivesSaveData : public SaveData<KeptLivesSaveData> {
  public:
   /// By the player id of each.

@@ -38,6 +38,35 @@ TEST_F(DeviceTest, PreferencesSurviveARestartAndAFailedWrite) {
   EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
+// Changes applied together land in one write or not at all. Applied behind the frame they are read back at once, and
+// a write that the thread could not make, even beneath a later one that it could not make either, is not lost: the
+// flush that waits for it says so and tries again, until the disk takes it.
+TEST_F(DeviceTest, ChangesAppliedTogetherLandTogetherAndThoseBehindTheFrameAreNotLost) {
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  Preferences::SetString("old", "1");
+  std::filesystem::create_directory(inTheWay);
+  EXPECT_THROW(Preferences::Apply({{"new", "1"}, {"old", std::nullopt}}), IoError);
+  EXPECT_FALSE(Preferences::HasKey("new"));
+  EXPECT_TRUE(Preferences::HasKey("old"));
+
+  Preferences::ApplyBehind({{"new", "2"}, {"old", std::nullopt}});
+  Preferences::SetStringSoon("cursor", "3");
+  EXPECT_EQ(Preferences::GetString("new"), "2");
+  EXPECT_FALSE(Preferences::HasKey("old"));
+  EXPECT_THROW(Preferences::Flush(), IoError);
+  EXPECT_THROW(Preferences::Flush(), IoError);
+  std::filesystem::remove(inTheWay);
+  Preferences::Flush();
+  Preferences::Unload();
+  EXPECT_EQ(Preferences::GetString("new"), "2");
+  EXPECT_EQ(Preferences::GetString("cursor"), "3");
+  EXPECT_FALSE(Preferences::HasKey("old"));
+
+  Preferences::ApplyBehind({{"new", "4"}});
+  Preferences::Unload();
+  EXPECT_EQ(Preferences::GetString("new"), "4");
+}
+
 // A store spoiled in any way gives way to its copy; with both spoiled it starts empty, keeps what it could not read,
 // and says that it was lost.
 TEST_F(DeviceTest, AChangeWrittenOffTheFrameIsReadAtOnceAndLandsBeforeTheNext) {

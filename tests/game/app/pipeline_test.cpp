@@ -1076,6 +1076,62 @@ TEST_F(StartedApp, AFinishKeptAtItsLivesEndGoesWithTheTokenItWasKeptWith) {
   EXPECT_THROW(KeptFinish::KeepFromEnd(lives.StartSoloLiveAsync.Packed(nullptr), "はじまりの歌", ""), ArgumentError);
 }
 
+/// Writes every record as save data does, but fails on the one of the type named, as a full disk would there.
+class FailingOn final : public ISerializer {
+ public:
+  explicit FailingOn(const RecordInfo& failing) : _failing(failing) {}
+  Bytes Write(const Schema& type, const void* value) const override {
+    if (type.Record && &type.Record() == &_failing) throw IoError("The disk is full.");
+    return _json.Write(type, value);
+  }
+  void Read(const Schema& type, void* value, const Bytes& bytes) const override { _json.Read(type, value, bytes); }
+
+ private:
+  const RecordInfo& _failing;
+  JsonUtilitySerializer _json;
+};
+
+// The frame in which the song ends waits for no disk: the finish kept then is read back at once and written by the
+// store's own thread, its two records in one write, and its call waits for that write. A failure as the second record
+// is written leaves the disk as a kill there would: with neither.
+TEST_F(StartedApp, AFinishKeptAtItsSongsEndIsWrittenInOneWriteThatItsCallWaitsFor) {
+  LoginSaveData::Instance()->UpdatePlayerId("A");
+  const ILiveService lives{{_invoker}};
+  const auto request = New<LiveFinishRequest>();
+  request->PlayIdx = 7;
+  const PackedCall finish = lives.FinishAsync.Packed(request);
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+
+  std::filesystem::create_directory(inTheWay);
+  KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5");
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+  const std::string token = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->Token;
+  Task<> call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, finish.Body);
+  RunFrames(2);
+  EXPECT_EQ(_wire->Sent.Count(), 0);
+  EXPECT_TRUE(call.FailureAs<IoError>());
+
+  std::filesystem::remove(inTheWay);
+  call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, finish.Body);
+  RunFrames(2);
+  ASSERT_EQ(_wire->Sent.Count(), 1);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Preferences::Unload();
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+  EXPECT_TRUE(KeptLivesSaveData::IsExist());
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(call.IsSucceeded());
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+  EXPECT_FALSE(KeptLivesSaveData::IsExist());
+
+  SaveDataManager::Serializer = New<FailingOn>(KeptFinishSaveData::Describe());
+  EXPECT_THROW(KeptFinish::KeepFromEnd(finish, "はじまりの歌", "コアx5"), SaveDataSerializeException);
+  SaveDataManager::SetSerializer<JsonUtilitySerializer>();
+  Preferences::Unload();
+  EXPECT_FALSE(KeptLivesSaveData::IsExist());
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
 TEST_F(StartedApp, ACallMayCarryTheTokenThatItsCallerGives) {
   const auto invoker =
       _invoker->With([](CallOptions& options) { options.Headers.Set(HeaderKeys::RequestToken, "b25jZQ=="); });
