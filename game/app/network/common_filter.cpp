@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -45,6 +46,12 @@ Subject<Ref<ResponseBase>>& MissionsCleared() {
   static auto& subject = *new Subject<Ref<ResponseBase>>;
   return subject;
 }
+
+struct HeldMissions {
+  int Holds = 0;
+  Array<Ref<ResponseBase>> Answers;
+};
+HeldMissions& heldMissions = *new HeldMissions;
 
 /// Nothing that was read from the replaced files may stay in memory.
 void DropCaches() {
@@ -100,6 +107,14 @@ CommonFilter::CommonFilter() : _cryptoManager(Config::Instance().Network.CryptoK
 }
 
 Observable<Ref<ResponseBase>> CommonFilter::OnMissionsCleared() { return MissionsCleared(); }
+
+Disposable CommonFilter::HoldMissionsCleared() {
+  ++heldMissions.Holds;
+  return Disposable([] {
+    if (--heldMissions.Holds > 0) return;
+    for (const auto& base : std::exchange(heldMissions.Answers, {})) MissionsCleared().OnNext(base);
+  });
+}
 
 Task<ResponseContext> CommonFilter::SendAsync(Ref<RequestContext> context, Next next) {
   if (context->Options.IsQuiet) return SendQuietlyAsync(std::move(context), std::move(next));
@@ -195,7 +210,11 @@ Task<> CommonFilter::ApplyAsync(Ref<ResponseBase> base, bool skipsRevision) {
   RevisionHash = base->Hash;
   co_await UpdateDataAsync(base->Revision);
   if (base->ClearedMissions.Any() || base->ClearedAchievements.Any() || base->ClearedCharacterMissions.Any()) {
-    MissionsCleared().OnNext(base);
+    if (heldMissions.Holds > 0) {
+      heldMissions.Answers.Add(base);
+    } else {
+      MissionsCleared().OnNext(base);
+    }
   }
 }
 

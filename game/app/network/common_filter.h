@@ -26,6 +26,9 @@ class CommonFilter final : public ClientFilter {
 
   /// The answers that name cleared missions, once their downloads are done.
   static Observable<Ref<ResponseBase>> OnMissionsCleared();
+  /// While held, those answers wait, and are handed on in order as the last hold goes: a notice that the player reads
+  /// first, such as what a live counted later brought, is not covered by the missions that it cleared.
+  static Disposable HoldMissionsCleared();
 
   /// Names the folder of the newest revision's files.
   std::string RevisionHash;

@@ -11,6 +11,7 @@
 #include "engine/serialization/message_pack.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/api_client.h"
+#include "game/app/links/routes/home.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/masters/text/live_result_texts.h"
@@ -28,6 +29,7 @@ DEFINE_RECORD(KeptFinishRecord);
 DEFINE_RECORD(KeptFinishSaveData);
 DEFINE_RECORD(KeptLiveRecord);
 DEFINE_RECORD(KeptLivesSaveData);
+DEFINE_RECORD(CountedLiveRecord);
 DEFINE_RECORD(CountedLivesSaveData);
 
 void KeptFinishSaveData::OnAfterDeserialize() {
@@ -301,40 +303,54 @@ Task<Bytes> SendKeptAsync(Ref<KeptFinishRecord> kept) {
   co_return sent.Result();
 }
 
-/// What the live counted later brought, as far as its answer says.
-std::string CountedNote(const KeptFinishRecord& kept, const Bytes& answer) {
+/// What the live counted later brought, as its results would tell it: nil for a kind whose finish answers none, and for
+/// an answer that cannot be read, which counted all the same.
+Ref<LiveResult> ResultOf(const CountedLiveRecord& live) {
   static const auto& withResults =
       *new Set<std::string>{"ILiveService/FinishAsync", "ILiveService/FinishDJSimulatorAsync"};
-  constexpr int NamedRewards = 4;
-  Array<std::string> brought;
-  if (withResults.Contains(kept.MethodPath)) {
-    try {
-      if (const auto result = MessagePack::Deserialize<Ref<LiveResult>>(answer)) {
-        if (result->UserExp > 0) brought.Add(GameText::KeptLiveBroughtExp.Format(result->UserExp));
-        for (const auto& reward : result->Rewards) {
-          if (reward && reward->IsKnown() && brought.Count() <= NamedRewards) brought.Add(reward->NameAndNum());
-        }
-      }
-    } catch (const std::exception&) {
-      // Counted all the same: the player hears of the live without its figures.
-    }
+  if (!withResults.Contains(live.MethodPath)) return nullptr;
+  try {
+    return MessagePack::Deserialize<Ref<LiveResult>>(live.Answer);
+  } catch (const std::exception&) {
+    return nullptr;
   }
-  if (brought.IsEmpty()) return GameText::KeptLiveCounted.Format(kept.Title);
-  return GameText::KeptLiveCountedBrought.Format(kept.Title, Join("、", brought));
+}
+
+bool HasNone(const CountedLivesSaveData& counted) { return counted.Notes.IsEmpty() && counted.Lives.IsEmpty(); }
+
+void SaveOrDeleteCounted(const Ref<CountedLivesSaveData>& counted) {
+  if (!HasNone(*counted)) {
+    counted->Save();
+  } else if (CountedLivesSaveData::IsExist()) {
+    CountedLivesSaveData::Delete();
+  }
 }
 
 void ForgetCounted(const std::string& playerId) {
   if (!CountedLivesSaveData::IsExist()) return;
   const auto counted = CountedLivesSaveData::Load();
   counted->Notes.Remove(playerId);
-  SaveOrDelete(counted, counted->Notes);
+  counted->Lives.Remove(playerId);
+  SaveOrDeleteCounted(counted);
 }
 
-/// Kept until the player has been told of it.
-void KeepCounted(const std::string& note) {
+/// Kept with its answer until the player has been told of it.
+void KeepCounted(const KeptFinishRecord& kept, const Bytes& answer) {
+  const auto live = New<CountedLiveRecord>();
+  live->Title = kept.Title;
+  live->MethodPath = kept.MethodPath;
+  live->Answer = answer;
   const auto counted = CountedLivesSaveData::Load();
-  counted->Notes.Set(SignedIn(), note);
+  counted->Notes.Remove(SignedIn());
+  counted->Lives.Set(SignedIn(), live);
   counted->Save();
+}
+
+/// The missions that the answer of a finish counted later cleared, and those of the calls after it, held until the
+/// player has been told what its live brought.
+Disposable& HeldUntilTold() {
+  static auto& held = *new Disposable;
+  return held;
 }
 
 }  // namespace
@@ -544,11 +560,16 @@ Task<> SendAgainAsync() {
   }
   if (kept->IsRefused) co_return co_await TellRefusedAsync();
 
+  // Those of a sign-in before that never reached home are due now.
+  HeldUntilTold().Dispose();
+  auto holding = CommonFilter::HoldMissionsCleared();
   const auto sent = co_await SendKeptAsync(kept).Settled();
   if (sent.IsSucceeded()) {
-    KeepCounted(CountedNote(*kept, sent.Result()));
+    KeepCounted(*kept, sent.Result());
+    HeldUntilTold() = std::move(holding);
     co_return;
   }
+  holding.Dispose();
   const auto* error = sent.FailureAs<RpcException>();
   // The way to the title that the pipeline has shown, as a server under maintenance: the sign-in ends there.
   if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
@@ -568,15 +589,25 @@ Task<> SendAgainAsync() {
 }
 
 Task<> TellCountedAsync() {
+  // Handed on as this ends, however it ends.
+  const Disposable held = std::exchange(HeldUntilTold(), Disposable());
   static bool isSpoiltTold = false;
   const bool isStored = CountedLivesSaveData::IsExist();
   const auto counted = CountedLivesSaveData::Load();
   // Spoilt, here or as a later live was noted in this run, or found emptied, since the last note to go takes the
   // record with it: a live counted later is told without what it brought.
   const bool isSpoilt = CountedLivesSaveData::WasSetAside() && !std::exchange(isSpoiltTold, true);
-  if (isSpoilt || (isStored && counted->Notes.IsEmpty())) {
+  if (isSpoilt || (isStored && HasNone(*counted))) {
     co_await TellAsync(GameText::KeptLiveCountedNoteLost);
-    SaveOrDelete(counted, counted->Notes);
+    SaveOrDeleteCounted(counted);
+  }
+  if (const auto live = counted->Lives.GetValueOrDefault(SignedIn())) {
+    {
+      const auto reachable = InputBlockController::GiveWayWhileHeld();
+      co_await Routes::CountedLive.OpenAsync(live->Title, ResultOf(*live));
+    }
+    ForgetCounted(SignedIn());
+    co_return;
   }
   const std::string note = counted->Notes.GetValueOrDefault(SignedIn());
   if (note.empty()) co_return;
@@ -588,11 +619,14 @@ Task<> SendBeforeStartAsync() {
   for (;;) {
     const auto kept = KeptOfSignedIn();
     if (!kept || !IsFinish(kept->MethodPath) || kept->Token.empty() || kept->IsRefused) co_return;
+    auto holding = CommonFilter::HoldMissionsCleared();
     const auto sent = co_await SendKeptAsync(kept).Settled();
     if (sent.IsSucceeded()) {
-      KeepCounted(CountedNote(*kept, sent.Result()));
+      KeepCounted(*kept, sent.Result());
+      HeldUntilTold() = std::move(holding);
       co_return co_await TellCountedAsync();
     }
+    holding.Dispose();
     const auto* error = sent.FailureAs<RpcException>();
     if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
     if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, Note(*kept, error));

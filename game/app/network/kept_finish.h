@@ -90,12 +90,24 @@ class KeptLivesSaveData : public SaveData<KeptLivesSaveData> {
   RECORD(KeptLivesSaveData, ByPlayer);
 };
 
-/// What the kept finishes that the server counted later brought, as the player is told of each, by the player id of
-/// each, until that player has been told: a game killed as it tells one tells it again at its next start.
+/// A live whose kept finish the server counted later, as its player is told of it.
+class CountedLiveRecord : public RefCounted {
+ public:
+  std::string Title;
+  std::string MethodPath;
+  /// The finish's answer as the server sent it, from which what the live brought is told as its results tell it.
+  Bytes Answer;
+  RECORD(CountedLiveRecord, Title, MethodPath, Answer);
+};
+
+/// The lives whose kept finishes the server counted later, by the player id of each, until that player has been told
+/// what each brought: a game killed as it tells one tells it again at its next start.
 class CountedLivesSaveData : public SaveData<CountedLivesSaveData> {
  public:
+  /// The words to tell, as a device wrote them before it kept each live's answer: read only.
   Map<std::string, std::string> Notes;
-  RECORD(CountedLivesSaveData, Notes);
+  Map<std::string, Ref<CountedLiveRecord>> Lives;
+  RECORD(CountedLivesSaveData, Notes, Lives);
 };
 
 /// The finishes of every kind of live, and what becomes of one after its call, as the request pipeline sees it.
@@ -173,7 +185,8 @@ Task<> TellRefusedAsync();
 /// with its cost. Only one that takes the player to the title, as maintenance, fails the sign-in.
 Task<> SendAgainAsync();
 /// As home first opens after the sign-in: tells of the kept finish that it sent and the server counted, with what it
-/// brought.
+/// brought as the live's results tell it, and only then hands on the missions that its answer and those after it
+/// cleared, which would cover the telling.
 Task<> TellCountedAsync();
 /// Before a live's start: the kept finish of the player goes again, as the start would close the play that it waits
 /// for. Still failing, the player chooses to try again or to give it up, told then with what it cost.

@@ -31,6 +31,40 @@ std::optional<ScoreRank> RankOf(const EventPointDetail& detail) {
 
 }  // namespace
 
+namespace EventPointSum {
+
+std::int64_t CardBonus(int percent, int total) { return std::int64_t{percent} * total / 100; }
+
+std::int64_t Boost(int multiplier, int total) { return std::int64_t{total} * (multiplier - 1); }
+
+std::int64_t BonusTime(const EventPointBonus& bonus, int total) {
+  const int boosted = FloorToInt(static_cast<float>(bonus.Rate) / UnchangedRate * static_cast<float>(total));
+  return std::abs(std::int64_t{boosted} - total);
+}
+
+int Add(int total, std::int64_t added) {
+  return static_cast<int>(std::min<std::int64_t>(total + added, std::numeric_limits<int>::max()));
+}
+
+int Of(const EventResponse& response, const LiveResult& result, bool showBonus,
+       const EventPointBonus* bonusTime) {
+  int total = 0;
+  for (const auto& detail : response.PointDetails) {
+    if (detail) total = Add(total, detail->Point);
+  }
+  if (const auto bonus = showBonus ? EventSpecificBonusMaster::GetOrDefault(response.EventId) : nullptr) {
+    const auto members = result.Cards.Take(Deck::MainCardInDeckCount);
+    const int percent = members.Sum([&](const auto& card) { return bonus->GetPointBonusPercent(card->Master()); });
+    if (percent > 0) total = Add(total, CardBonus(percent, total));
+    if (response.ParameterBonusPoint >= 1) total = Add(total, response.ParameterBonusPoint);
+  }
+  if (result.BoostMultiplier >= 2) total = Add(total, Boost(result.BoostMultiplier, total));
+  if (showBonus && bonusTime) total = Add(total, BonusTime(*bonusTime, total));
+  return total;
+}
+
+}  // namespace EventPointSum
+
 REGISTER(LiveResultEventPointDetailView, _canvasGroup, _label, _point, _rankIcon);
 REGISTER(LiveResultEventPointView, _totalPointView, _detailViews, _detailBonusView, _parameterBonusView, _cardBonusView,
          _parameterBonusLabels, _cardIcons, _attributeIcons, _boostMultipliers);
@@ -83,7 +117,7 @@ Task<> LiveResultEventPointView::ShowAndAnimateAsync(Ref<LiveResultEventPointDet
 
 Task<> LiveResultEventPointView::AnimateTotalPointAsync(std::int64_t addedPoint, float duration) {
   const int before = _currentTotalPoint;
-  _currentTotalPoint = static_cast<int>(std::min<std::int64_t>(before + addedPoint, std::numeric_limits<int>::max()));
+  _currentTotalPoint = EventPointSum::Add(before, addedPoint);
   return _totalPointView->AnimatePointAsync(_currentTotalPoint, before, "", "", duration);
 }
 
@@ -106,7 +140,7 @@ Task<> LiveResultEventPointView::AddCardBonusesAsync(Ref<EventSpecificBonusMaste
   const int percent = members.Sum([&](const auto& card) { return bonus->GetPointBonusPercent(card->Master()); });
   if (percent > 0) {
     _cardBonusView->AnimatePointAsync(percent, 0, "+", "", PercentSeconds).Forget();
-    co_await AnimateTotalPointAsync(std::int64_t{percent} * _currentTotalPoint / 100, duration);
+    co_await AnimateTotalPointAsync(EventPointSum::CardBonus(percent, _currentTotalPoint), duration);
   }
   if (parameterBonusPoint < 1) co_return;
 
@@ -121,7 +155,7 @@ Task<> LiveResultEventPointView::AddCardBonusesAsync(Ref<EventSpecificBonusMaste
 
 Task<> LiveResultEventPointView::AddBoostAsync(int multiplier, float duration) {
   for (const auto& badge : _boostMultipliers) Tween::Scale(badge, PulseScale, duration / 2).SetLoops(2, LoopType::Yoyo);
-  return AnimateTotalPointAsync(std::int64_t{_currentTotalPoint} * (multiplier - 1), duration);
+  return AnimateTotalPointAsync(EventPointSum::Boost(multiplier, _currentTotalPoint), duration);
 }
 
 Task<> LiveResultEventPointView::AddBonusTimeAsync(EventPointBonus bonus, float duration) {
@@ -129,9 +163,7 @@ Task<> LiveResultEventPointView::AddBonusTimeAsync(EventPointBonus bonus, float 
   co_await _detailBonusView->ShowAsync(duration);
   _detailBonusView->AnimatePointAsync(bonus.Percent, 0, "+", "%", duration).Forget();
 
-  const int boosted =
-      FloorToInt(static_cast<float>(bonus.Rate) / UnchangedRate * static_cast<float>(_currentTotalPoint));
-  co_await AnimateTotalPointAsync(std::abs(boosted - _currentTotalPoint), duration);
+  co_await AnimateTotalPointAsync(EventPointSum::BonusTime(bonus, _currentTotalPoint), duration);
 }
 
 }  // namespace Game

@@ -9,6 +9,20 @@ namespace Game {
 
 struct EventPointBonus;
 
+/// How the event points of a live add up as its results count them: the server's lines, then the members' bonus, the
+/// boost and the bonus time, each applied to the total before it.
+namespace EventPointSum {
+std::int64_t CardBonus(int percent, int total);
+std::int64_t Boost(int multiplier, int total);
+std::int64_t BonusTime(const EventPointBonus& bonus, int total);
+/// `total` with `added`, at most the largest int.
+int Add(int total, std::int64_t added);
+/// What the results come to for that response: with `showBonus` the members' bonus counts, and the bonus time's line
+/// where one is given.
+int Of(const EventResponse& response, const LiveResult& result, bool showBonus,
+       const EventPointBonus* bonusTime);
+}  // namespace EventPointSum
+
 /// `<EventPointLine>`: a label and a number that counts up.
 class LiveResultEventPointDetailView : public Component {
   COMPONENT(LiveResultEventPointDetailView, Component);

@@ -13,7 +13,8 @@ extern const DefinedGameTextType ShareLiveResult, LiveResultMemberScoreMedley,
     AffectionReachRewards, LiveFinishRefused, LiveFinishRefusedSpent, LiveFinishRefusedVoltage,
     LiveFinishRefusedVoltageSpent;
 extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStart, GiveUpKeptFinish, KeptLiveCounted,
-    KeptLiveCountedBrought, KeptLiveBroughtExp, KeptLiveCountedNoteLost, KeptFinishGivenUp, KeptFinishGivenUpSpent,
+    KeptLiveCountedTitle, KeptLiveBroughtGain, KeptLiveBroughtPlayerExp, KeptLiveBroughtRank, KeptLiveBroughtRanks,
+    KeptLiveBroughtRanksVoltage, KeptLiveCountedNoteLost, KeptFinishGivenUp, KeptFinishGivenUpSpent,
     KeptFinishFailingAlike, KeptFinishFailingAlikeSpent;
 extern const DefinedGameTextType KeptFinishFailedGoesAgain;
 // clang-format on

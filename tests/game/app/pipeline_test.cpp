@@ -714,7 +714,7 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
   EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
   EXPECT_TRUE(CountedLivesSaveData::IsExist());
   for (const std::string told :
-       {"確認|「はじまりの歌」の結果がサーバーに届き、反映されました。\n獲得：EXP+120|OK", ""}) {
+       {"ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|プレイヤーEXP|+120|OK", ""}) {
     ExpectTells(KeptFinish::TellCountedAsync, told);
   }
   EXPECT_FALSE(CountedLivesSaveData::IsExist());
@@ -786,7 +786,7 @@ TEST_F(KeptAtSignIn, AFinishRefusedAsOfNoLiveOpenGoesAgainWithTheIndexThatItsSta
       EXPECT_TRUE(sent.IsSucceeded());
       EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
       ExpectTells(KeptFinish::TellCountedAsync,
-                  "確認|「はじまりの歌」の結果がサーバーに届き、反映されました。\n獲得：EXP+120|OK");
+                  "ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|プレイヤーEXP|+120|OK");
       EXPECT_EQ(_wire->Sent.Count(), 3);
       continue;
     }
@@ -935,7 +935,7 @@ TEST_F(KeptAtSignIn, ALivesStartSendsTheKeptFinishFirstAndAsksWhileItFails) {
   Press(1);
   EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
   AnswerResults(0);
-  EXPECT_EQ(Dialogue(), "確認|「はじまりの歌」の結果がサーバーに届き、反映されました。|OK");
+  EXPECT_EQ(Dialogue(), "ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|OK");
   EXPECT_FALSE(start.IsCompleted());
   Press(0);
   EXPECT_NE(_wire->Sent.Last()[HeaderKeys::RequestToken], token);

@@ -4,6 +4,7 @@
 
 namespace Shared {
 struct Information;
+struct LiveResult;
 struct UserProfile;
 }  // namespace Shared
 
@@ -20,6 +21,9 @@ inline const Destination<> PresentDeliveries{"popup:PresentListPopUp/deliveries"
 inline const Destination<Ref<Shared::Information>> Information{"popup:InformationPopUp"};
 /// The news: every notice, by its category.
 inline const Destination<> InformationList{"popup:InformationListPopUp"};
+/// What a live whose kept finish the server counted later brought, from its title and its results, as they would tell
+/// it; without results, that it was counted.
+inline const Destination<std::string, Ref<Shared::LiveResult>> CountedLive{"popup:CountedLivePopup"};
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
 inline const Destination<> NameInput{"popup:NameInputPopup"};

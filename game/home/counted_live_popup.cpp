@@ -1,0 +1,113 @@
+#include "game/home/counted_live_popup.h"
+
+#include "engine/scene/game_object.h"
+#include "game/app/extensions/popup_extensions.h"
+#include "game/app/links/route.h"
+#include "game/app/links/routes/home.h"
+#include "game/live_result/event/live_result_event_point_view.h"
+#include "game/masters/cards/exp_masters.h"
+#include "game/masters/events/event_aggregation_master.h"
+#include "game/masters/events/event_reward_masters.h"
+#include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
+#include "game/ui/reward/reward_list_popup.h"
+#include "game/ui/reward/reward_list_view.h"
+
+namespace Game {
+
+REGISTER(CountedLivePopup, _message, _figures, _figureRow, _items, _itemList, _rowLength, _cellPitch);
+
+namespace {
+
+const Route route(Routes::CountedLive, [](std::string title, Ref<LiveResult> result) {
+  return ShowPopupAsync<CountedLivePopup>(std::move(title), std::move(result));
+});
+
+/// The point rewards that the event's tallies reached with this live, as its results list them.
+Array<Ref<Reward>> PointRewardsOf(const EventResponse& response) {
+  Array<Ref<Reward>> reached;
+  if (!response.EventData) return reached;
+  for (const auto& [key, rank] : response.EventData->Ranks) {
+    if (!rank || !EventAggregationBaseMaster::ContainsKey(key.first)) continue;
+    const int previous = response.LastRewardRequiredPoints.GetValueOrDefault(key.first);
+    reached.AddRange(EventPointRewardMaster::GetReachedRewards(key.first, previous, rank->Point));
+  }
+  return reached;
+}
+
+std::string Names(const Array<Ref<Reward>>& rewards) {
+  return Join("、", rewards.Select([](const auto& reward) { return reward->NameAndNum(); }));
+}
+
+/// Those that the tables name: one that they lack is left out, as the results leave it out.
+template <class Each>
+Array<Ref<Reward>> Known(const Array<Ref<Each>>& rewards) {
+  Array<Ref<Reward>> known;
+  for (const auto& reward : rewards) {
+    if (reward && reward->IsKnown()) known.Add(reward);
+  }
+  return known;
+}
+
+}  // namespace
+
+std::pair<int, int> CountedLivePopup::RanksOf(const LiveResult& result) {
+  const auto& level = result.ModifiedUserLevel;
+  if (!level) return {0, 0};
+  const int after = level->Value;
+  // At the highest rank the experience may stop counting, and the rank before cannot be told from it.
+  if (result.UserExp <= 0 || !UserExpMaster::ContainsKey(after + 1)) return {after, after};
+  const int before = level->Exp - result.UserExp;
+  const auto reached = UserExpMaster::Where([&](const auto& row) { return row->Level <= after && row->TotalExp <= before; });
+  if (reached.IsEmpty()) return {after, after};
+  return {reached.Max([](const auto& row) { return row->Level; }), after};
+}
+
+Array<CountedLiveFigure> CountedLivePopup::FiguresOf(const LiveResult& result) {
+  Array<CountedLiveFigure> figures;
+  Array<Ref<Reward>> pointRewards;
+  for (const auto& response : result.EventData) {
+    if (!response) continue;
+    // The bonus time's line is left out: it hangs on when the live began, which a finish kept on the device does not
+    // hold.
+    const int points = EventPointSum::Of(*response, result, /*showBonus=*/true, /*bonusTime=*/nullptr);
+    if (points > 0) figures.Add({GameText::EventPoint, GameText::KeptLiveBroughtGain.Format(points)});
+    pointRewards.AddRange(Known(PointRewardsOf(*response)));
+  }
+  if (pointRewards.Any()) figures.Add({GameText::PointRewards, Names(RewardListPopup::Merge(pointRewards))});
+  if (const auto [before, after] = RanksOf(result); before < after) {
+    const int voltage = UserExpMaster::GetRecoveryVoltage(before, after);
+    figures.Add({GameText::KeptLiveBroughtRank, voltage > 0
+                                                    ? GameText::KeptLiveBroughtRanksVoltage.Format(before, after, voltage)
+                                                    : GameText::KeptLiveBroughtRanks.Format(before, after)});
+  }
+  if (result.UserExp > 0) figures.Add({GameText::KeptLiveBroughtPlayerExp, GameText::KeptLiveBroughtGain.Format(result.UserExp)});
+  return figures;
+}
+
+Task<> CountedLivePopup::ShowAsync(std::string title, Ref<LiveResult> result) {
+  SetTitle(GameText::KeptLiveCountedTitle);
+  _message->SetText(GameText::KeptLiveCounted.Format(title));
+  const auto figures = result ? FiguresOf(*result) : Array<CountedLiveFigure>();
+  _figures->SetActive(figures.Any());
+  for (const auto& figure : figures) {
+    const auto row = InstantiateBeside(_figureRow);
+    const auto texts = row->GetComponentsInChildren<Text>(/*includeInactive=*/true);
+    texts[0]->SetText(figure.Label);
+    texts[1]->SetText(figure.Value);
+    row->SetActive(true);
+  }
+  const auto items = result ? RewardListPopup::Merge(Known(result->Rewards)) : Array<Ref<Reward>>();
+  _items->SetActive(items.Any());
+  if (items.Any()) {
+    // As wide as the row of them, up to its length; more rows scroll.
+    if (items.Count() <= _rowLength) {
+      _itemList->GetRectTransform()->SetSize({_cellPitch.x * static_cast<float>(items.Count()), _cellPitch.y});
+    }
+    _itemList->SetList(items);
+  }
+  co_await AddOKButtonAsync(/*isPrimary=*/true);
+  co_await Base::ShowAsync();
+}
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/ui/popup/zvn_popup_content_base.h"
+#include "shared/services/live_result.h"
+
+namespace Game {
+
+class RewardListView;
+
+/// One figure of what a live brought, as its results show it: what it is, and how much.
+struct CountedLiveFigure {
+  std::string Label;
+  std::string Value;
+  bool operator==(const CountedLiveFigure&) const = default;
+};
+
+/// What a live brought that the server counted after the game had kept its finish, as the live's own results would
+/// have shown it: the event points of each event, the point rewards that they reached, the player's rank-up with the
+/// voltage that it restored, the experience, and the items as icons.
+class CountedLivePopup : public ZVNPopupContentBase {
+  COMPONENT(CountedLivePopup, ZVNPopupContentBase);
+
+ public:
+  /// Without results, only that it was counted.
+  Task<> ShowAsync(std::string title, Ref<LiveResult> result);
+
+  /// The figures of that result, in the order in which the popup lists them.
+  static Array<CountedLiveFigure> FiguresOf(const LiveResult& result);
+  /// The ranks that the result's experience raised the player from and to; the same twice when it raised none, as
+  /// at the highest rank, where the experience no longer tells the rank before.
+  static std::pair<int, int> RanksOf(const LiveResult& result);
+
+ private:
+  Ref<Text> _message;
+  Ref<GameObject> _figures;
+  Ref<GameObject> _figureRow;
+  Ref<GameObject> _items;
+  Ref<RewardListView> _itemList;
+  /// The grid shrinks to a single row of up to this many.
+  int _rowLength = 0;
+  Vector2 _cellPitch;
+};
+
+}  // namespace Game
