@@ -100,7 +100,7 @@ Task<> CountedLivePopup::ShowAsync(std::string title, Ref<LiveResult> result) {
   const auto items = result ? RewardListPopup::Merge(Known(result->Rewards)) : Array<Ref<Reward>>();
   _items->SetActive(items.Any());
   if (items.Any()) {
-    // As wide as the row of them, up to its length; more rows scroll.
+    // As wide as the row of them, up to its length; more rows scroll under the first.
     if (items.Count() <= _rowLength) {
       _itemList->GetRectTransform()->SetSize({_cellPitch.x * static_cast<float>(items.Count()), _cellPitch.y});
     }
