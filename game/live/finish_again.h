@@ -9,6 +9,7 @@
 #include "engine/core/enum.h"
 #include "engine/serialization/message_pack.h"
 #include "game/app/api_client.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/network/unread_call.h"
 #include "game/app/term_filter.h"
 #include "game/live/solo_live_mode.h"
@@ -29,9 +30,14 @@ namespace Game {
 ///
 /// A refusal of the server is not told: the finish sent again without an index is refused as before and told once,
 /// where a refusal such as 101 would have led to the title from over the live's end. One that never came is offered
-/// the retry as every call is, and the retry carries the same token.
+/// the retry as every call is, and the retry carries the same token. With `keptFinish`, the method path of a finish
+/// kept on the device beside its start, which asks it again after the next sign-in, a failure that may go otherwise
+/// later (the server out of reach, busy, under maintenance, or the ask cut short) fails the ask as it failed: the
+/// finish is not sent again under the index that was refused, and given up, while the server's play still waits for
+/// it, but stays kept, as one unanswered.
 template <class Service, class Ask, class IndexOf>
-Task<std::optional<std::int64_t>> AskStartAgainAsync(std::string token, Ask ask, IndexOf indexOf) {
+Task<std::optional<std::int64_t>> AskStartAgainAsync(std::string token, Ask ask, IndexOf indexOf,
+                                                     std::string keptFinish = "") {
   if (token.empty()) co_return std::nullopt;
   const auto headed =
       WithHeaders(ApiClient::Create<Service>(), {{HeaderKeys::RequestToken, token}, {HeaderKeys::AnsweredBefore, "1"}});
@@ -39,7 +45,15 @@ Task<std::optional<std::int64_t>> AskStartAgainAsync(std::string token, Ask ask,
   for (const Shared::ApiStatusCode code : EnumValues<Shared::ApiStatusCode>()) refusals.push_back(ToInt(code));
   const Service service{{headed.Invoker->Handling(std::move(refusals))}};
   const auto answer = co_await ask(service).Settled();
-  if (!answer.IsSucceeded()) co_return std::nullopt;
+  if (!answer.IsSucceeded()) {
+    const auto* error = answer.template FailureAs<RpcException>();
+    // Cut short, as by the way to the title, it never had its answer either.
+    if (!keptFinish.empty() && (!error || KeptFinish::MayChange(*error))) {
+      KeptFinish::AwaitsItsStart(keptFinish);
+      answer.Result();
+    }
+    co_return std::nullopt;
+  }
   const std::int64_t index = indexOf(answer.Result());
   if (!SoloLiveMode::CanBeRight(index)) co_return std::nullopt;
   co_return index;

@@ -133,7 +133,8 @@ Task<Ref<LiveResult>> SoloLiveMode::FinishSoloAsync(Ref<LiveStartInfo> info, Ref
                 Player::UpdateStamina(answer);
               }
               return index;
-            }));
+            },
+            "ILiveService/FinishAsync"));
       },
       std::move(event));
   const auto finished = co_await finish.Settled();

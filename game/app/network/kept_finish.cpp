@@ -492,6 +492,13 @@ void Refused(const std::string& methodPath, const RpcException& error, bool isTo
   Keep(kept);
 }
 
+void AwaitsItsStart(const std::string& methodPath) {
+  const auto kept = KeptFor(methodPath);
+  if (!kept || !kept->IsRefused || !kept->Told.empty()) return;
+  kept->IsRefused = false;
+  Keep(kept);
+}
+
 void GiveUp(const std::string& methodPath) {
   if (const auto kept = KeptFor(methodPath)) Forget(*kept);
 }

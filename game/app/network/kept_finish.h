@@ -162,6 +162,9 @@ void Answered(const RequestContext& context);
 /// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`; a refusal
 /// that may change keeps it.
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold);
+/// The kept finish of that call, refused as of no live open, could not have its start asked again for the server's
+/// index for now: that refusal is not for good, and the finish goes again as one unanswered.
+void AwaitsItsStart(const std::string& methodPath);
 /// The player has chosen to give the kept finish up, told that its play is lost: it is not sent again.
 void GiveUp(const std::string& methodPath);
 /// What the refused live cost, and why it was refused when the reason is the player's own (the voltage that its finish

@@ -142,7 +142,8 @@ class AllStarLiveMode : public AllStarDeckLiveMode {
                 const std::int64_t index = PlayIdxIfRight(answer);
                 if (index) Player::UpdateStocks(answer->AffectedStocks);
                 return index;
-              }));
+              },
+              "IEventRaidService/FinishRaidAllStarLiveAsync"));
         });
     const auto result = ChartResult(*info, _raid->ValidCards(), answer->ClearInfo, answer->Inventory);
     result->EventData = answer->EventData;
