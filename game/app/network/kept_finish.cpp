@@ -19,6 +19,7 @@
 #include "game/ui/popup/message.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/event_raid_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"
@@ -304,13 +305,20 @@ Task<Bytes> SendKeptAsync(Ref<KeptFinishRecord> kept) {
 }
 
 /// What the live counted later brought, as its results would tell it: nil for a kind whose finish answers none, and for
-/// an answer that cannot be read, which counted all the same.
+/// an answer that cannot be read, which counted all the same. An all-star live's results keep its event points and
+/// holdings, not the rewards that its answer lists.
 Ref<LiveResult> ResultOf(const CountedLiveRecord& live) {
-  static const auto& withResults =
-      *new Set<std::string>{"ILiveService/FinishAsync", "ILiveService/FinishDJSimulatorAsync"};
-  if (!withResults.Contains(live.MethodPath)) return nullptr;
+  static const auto& withResults = *new Set<std::string>{
+      "ILiveService/FinishAsync", "ILiveService/FinishDJSimulatorAsync", "IQuestService/FinishAsync"};
   try {
-    return MessagePack::Deserialize<Ref<LiveResult>>(live.Answer);
+    if (withResults.Contains(live.MethodPath)) return MessagePack::Deserialize<Ref<LiveResult>>(live.Answer);
+    if (live.MethodPath != "IEventRaidService/FinishRaidAllStarLiveAsync") return nullptr;
+    const auto answer = MessagePack::Deserialize<Ref<RaidAllStarLiveResult>>(live.Answer);
+    if (!answer) return nullptr;
+    const auto result = New<LiveResult>();
+    result->EventData = answer->EventData;
+    result->Inventory = answer->Inventory;
+    return result;
   } catch (const std::exception&) {
     return nullptr;
   }

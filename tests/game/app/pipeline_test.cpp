@@ -18,6 +18,7 @@
 #include "game/app/save_data/login_save_data.h"
 #include "game/app/settings/option.h"
 #include "game/masters/date_time_helper.h"
+#include "game/masters/events/event_bonus_masters.h"
 #include "game/ui/in_scene_loading.h"
 #include "game/ui/popup/popup_root.h"
 #include "shared/services/live_result.h"
@@ -29,6 +30,7 @@
 #include "pumice/save_data/save_data_manager.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/event_raid_service.h"
 #include "shared/services/live_service.h"
 #include "tests/support/frames.h"
 #include "tests/support/test_device.h"
@@ -104,12 +106,12 @@ class StartedApp : public SceneTest {
   /// Keeps a finish of that live (はじまりの歌 unless named) for that player, as one whose answer never came: its
   /// token.
   std::string KeepFor(const char* playerId, const char* arguments, const char* title = "はじまりの歌",
-                      const char* spent = "コアx5") {
+                      const char* spent = "コアx5", const char* operation = "FinishAsync") {
     LoginSaveData::Instance()->UpdatePlayerId(playerId);
     KeptFinish::Describe(title, spent);
     const Disposable described([] { KeptFinish::ForgetDescription(); });
     const Task<> call = _invoker->Handling({ToInt(ApiStatusCode::Maintenance)})
-                            ->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
+                            ->InvokeAsync(operation, OperationMark::UseRequestToken, ToBytes(arguments));
     RunFrames(2);
     const std::string token = _wire->Sent.Last()[HeaderKeys::RequestToken];
     Fail(ToInt(ApiStatusCode::Maintenance));
@@ -719,6 +721,39 @@ TEST_F(KeptAtSignIn, AFinishThatKeepsFailingLetsEachSignInGoOnUntilItGoesThrough
   }
   EXPECT_FALSE(CountedLivesSaveData::IsExist());
   EXPECT_EQ(_wire->Sent.Count(), 10);
+}
+
+// A quest's and a raid all-star's finish, counted later, is told with what its results would show, read from the
+// answer of each kind.
+TEST_F(KeptAtSignIn, AQuestAndAnAllStarLiveCountedLaterAreToldWithWhatTheirResultsShow) {
+  EventSpecificBonusMaster::Table().LoadJson("[]");
+  const auto quest = New<LiveResult>();
+  quest->UserExp = 60;
+  const auto allStar = New<RaidAllStarLiveResult>();
+  const auto response = allStar->EventData.Add(New<EventResponse>());
+  response->EventId = 15;
+  response->PointDetails.Add(New<EventPointDetail>())->Point = 150;
+  const struct {
+    const char* service;
+    const char* operation;
+    Bytes answer;
+    std::string told;
+  } cases[] = {
+      {"IQuestService", "FinishAsync", MessagePack::Serialize(quest),
+       "ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|プレイヤーEXP|+60|OK"},
+      {"IEventRaidService", "FinishRaidAllStarLiveAsync", MessagePack::Serialize(allStar),
+       "ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|イベントポイント|+150|OK"},
+  };
+  for (const auto& [service, operation, answer, told] : cases) {
+    SCOPED_TRACE(service);
+    _invoker = New<UnaryInvoker>(service, nullptr, _filters, CallOptions());
+    const std::string token = KeepFor("A", "live 1", "はじまりの歌", "コアx5", operation);
+    const Task<> sent = SignIn();
+    EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+    AnswerWith(answer);
+    EXPECT_TRUE(sent.IsSucceeded());
+    ExpectTells(KeptFinish::TellCountedAsync, told);
+  }
 }
 
 // A finish kept at its live's end with a play index that the start's answer had spoilt: sent again at the sign-in and
