@@ -160,8 +160,12 @@ void ActForComputer(Call& call, Room& room, RoomMember& computer) {
   }
 }
 
-/// When each computer acts in the step that has just begun.
+/// When each computer acts in the step that the room has come to since the last one that they were given times in,
+/// whether the room's clock or a member's call brought it there.
 void Schedule(Call& call, Room& room) {
+  if (room.Phase == room.ScheduledPhase && room.IsStepTold == room.IsScheduledStepTold) return;
+  room.ScheduledPhase = room.Phase;
+  room.IsScheduledStepTold = room.IsStepTold;
   Rooms& rooms = Rooms::Of(call);
   RandomSource& chance = rooms.Chance;
   const double pick = rooms.Timings.MusicSelect;
@@ -240,9 +244,7 @@ void TellFeverIfAllReady(Room& room) {
 void Advance(Call& call, Room& room) {
   Rooms& rooms = Rooms::Of(call);
   const DateTime now = call.Now();
-  const RoomPhase before = room.Phase;
-  const bool wasTold = room.IsStepTold;
-
+  Schedule(call, room);
   switch (room.Phase) {
     case RoomPhase::Waiting:
       if (room.Members.IsEmpty() && now >= room.CreatedAt.AddSeconds(rooms.Timings.TicketLife))
@@ -288,7 +290,7 @@ void Advance(Call& call, Room& room) {
       return;
   }
   if (!rooms.ByIdx.ContainsKey(room.Idx)) return;
-  if (room.Phase != before || room.IsStepTold != wasTold) Schedule(call, room);
+  Schedule(call, room);
   for (const auto& member : room.Present()) {
     if (member->IsComputer()) ActForComputer(call, room, *member);
     if (!rooms.ByIdx.ContainsKey(room.Idx)) return;
@@ -306,8 +308,9 @@ ON_EVERY_TICK(AdvanceRooms) {
 CONTROL_COMMAND(
     RoomsCommand,
     "rooms [timing NAME SECONDS | hurry [STEP] | stats | players COUNT ROOM | drop | key]: the open rooms; a "
-    "step's length; every room's present wait, and its computers' thinking, over at the next tick (given a step such "
-    "as MusicSelect or PickPause, only in the rooms at it); counts and memory; new accounts with public tickets; ends "
+    "step's length; every room's present wait, and its computers' thinking (in the live, their fever), over at the "
+    "next tick (given a step such as MusicSelect or PickPause, only in the rooms at it); counts and memory; new "
+    "accounts with public tickets; ends "
     "the stream "
     "of the account acted for, as a lost connection; the key of its private room") {
   Rooms& rooms = Rooms::Of(call);
@@ -335,6 +338,8 @@ CONTROL_COMMAND(
       throw ArgumentError("hurry takes at most a step: " + Join(", ", steps) + ".");
     for (const auto& room : rooms.ByIdx.Values()) {
       if (!only.empty() && stepOf(*room) != only) continue;
+      // Times given at the next tick would undo the hurry.
+      Schedule(call, *room);
       if (room->Phase == RoomPhase::Waiting && room->IsOpenToPublic() && room->Players().Any()) {
         FillWithComputers(call, *room);
         room->Phase = RoomPhase::Matched;
@@ -343,7 +348,10 @@ CONTROL_COMMAND(
       const bool isWaitingForPlayers = room->Phase == RoomPhase::Starting || room->Phase == RoomPhase::Live;
       if (!isWaitingForPlayers && room->PhaseEnds > call.Now()) room->PhaseEnds = call.Now();
       for (const auto& member : room->Members) {
-        if (member->IsComputer()) member->NextAction = call.Now();
+        if (!member->IsComputer()) continue;
+        member->NextAction = call.Now();
+        // What a computer waits for in the live is its fever.
+        if (room->Phase == RoomPhase::Live) member->FeverAt = call.Now();
       }
     }
     return "ok";

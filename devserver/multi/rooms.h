@@ -137,6 +137,10 @@ struct Room : RefCounted {
   bool IsEventEndTold = false;
   /// The members have been told that the present step began; the difficulty select waits out a pause first.
   bool IsStepTold = true;
+  /// The step whose times the computers were given last: a member's call, such as the last player's start, may have
+  /// moved the room on since, between two of the room's own steps.
+  RoomPhase ScheduledPhase = RoomPhase::Waiting;
+  bool IsScheduledStepTold = true;
 
   static constexpr int Seats = 4;
 

@@ -280,6 +280,16 @@ TEST_F(RoomsTest, TwoPlayersAndTwoComputersPlayOneLiveTogether) {
   EXPECT_NE(StatusOf(live.FinishAsync(report)), ToInt(ApiStatusCode::LiveAlreadyEnded));
 }
 
+// Where the last player's start begins the live, a member's call and not the room's clock, the computers' fever comes
+// some seconds into the song, as it does where the start's wait runs out: not at once.
+TEST_F(RoomsTest, AComputersFeverComesIntoTheSongWhereAPlayersStartBeganTheLive) {
+  const auto [first, second] = PlayChart21();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  RunBroadcastsUntil([&] { return std::chrono::steady_clock::now() >= until; }, "a second of the live");
+  for (const std::int64_t id : ComputersBeside(*first, *second))
+    EXPECT_FALSE(second->Heard->Has("fever " + std::to_string(id))) << Join("\n", second->Heard->Log);
+}
+
 // What a member tells the room of its own live is held to its chart and deck, as the finish holds a play: an
 // impossible score, counts over the chart's notes or a result whose tap log cannot have judged its notes is refused,
 // and reaches nobody. A play that fits is relayed, and its finish names the others.
