@@ -32,8 +32,9 @@ struct RoomTimings {
   /// Between two score samples.
   int SampleMilliseconds = 500;
   /// From the live's start to its song's first sound on the clients, which show the song's banner and the room's
-  /// target first: the computers play their notes by the song's time from then on.
-  double SongLeadIn = 5;
+  /// target first: the computers play their notes by the song's time from then on. As measured on a client in a
+  /// window, from the live's start to the song's first note judged, less that note's time in the chart.
+  double SongLeadIn = 5.4;
   /// The longest a live may run before the room stops waiting for results.
   double LiveLimit = 300;
   /// A matching ticket is good for this long.
