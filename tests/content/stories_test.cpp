@@ -41,8 +41,9 @@ TEST(Stories, AnEpisodeHasVoicesExactlyWhenItsRowSaysSo) {
 }
 
 /// Every episode can be offered by some list: the chapters of the units', the characters' and the events' stories, a
-/// card's episode, the town's scenes, the growth board's and the tutorial's. Each chapter needs its episode row, and
-/// each episode its script, or the story player has nothing to play when the chapter is tapped.
+/// card's episode, the town's scenes, the growth board's, the stories after a live (which a character's memories list
+/// too) and the tutorial's. Each chapter needs its episode row, and each episode its script, or the story player has
+/// nothing to play when the chapter is tapped.
 TEST(Stories, EveryEpisodeThatAListOffersHasItsScript) {
   Catalog catalog(VELK_SOURCE_DIR "/content");
   AddRowFiles(catalog);
@@ -70,7 +71,8 @@ TEST(Stories, EveryEpisodeThatAListOffersHasItsScript) {
                                         std::pair("CharacterEpisodeMaster", Shared::EpisodeCategory::Character),
                                         std::pair("EventEpisodeMaster", Shared::EpisodeCategory::Event),
                                         std::pair("MapEventMaster", Shared::EpisodeCategory::Map),
-                                        std::pair("GrowthEpisodeMaster", Shared::EpisodeCategory::Growth)}) {
+                                        std::pair("GrowthEpisodeMaster", Shared::EpisodeCategory::Growth),
+                                        std::pair("LiveResultEpisodeMaster", Shared::EpisodeCategory::LiveResult)}) {
     for (const Json& row : catalog.Rows(table)) {
       const std::string name = key(category, row.at("Id").get<int>());
       if (!episodes.contains(name)) missing.push_back(fmt::format("the episode row of {} {}", table, name));
