@@ -17,6 +17,7 @@
 #include "game/masters/text/live_result_texts.h"
 #include "game/masters/text/title_texts.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/popup/popup.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
 #include "shared/services/event_raid_service.h"
@@ -202,9 +203,10 @@ Task<> TellAsync(std::string message) {
   co_await ShowMessageAsync(message);
 }
 
-Task<bool> AskAsync(std::string message, std::string cancel, std::string ok) {
+/// True for `ok`; `onPressed` is told the button at its press, before the question closes.
+Task<bool> AskAsync(std::string message, std::string cancel, std::string ok, Popup::PressHandler onPressed) {
   const auto reachable = InputBlockController::GiveWayWhileHeld();
-  co_return co_await ShowConfirmAsync(message, cancel, ok);
+  co_return co_await Popup().OnPressed(std::move(onPressed)).ShowOkCancelPopupAsync(message, cancel, ok);
 }
 
 /// What the player is told of a finish given up: by the player's own choice, or by the game after the sign-ins at
@@ -218,12 +220,17 @@ std::string GivenUpNote(const KeptFinishRecord& kept, bool isChosen) {
                             : GameText::KeptFinishFailingAlikeSpent.Format(kept.Title, kept.Spent);
 }
 
+/// Goes no more, on the disk with the words that tell it: from then on the next sign-in tells them, and never sends it.
+void MarkGivenUp(const Ref<KeptFinishRecord>& kept, std::string note) {
+  kept->IsRefused = true;
+  kept->Told = std::move(note);
+  Keep(kept);
+}
+
 /// Goes no more, on the disk before the player is told `note`, and forgotten once told: a game ended while it shows
 /// tells it again after the next sign-in, and never sends it.
 Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::string note) {
-  kept->IsRefused = true;
-  kept->Told = note;
-  Keep(kept);
+  MarkGivenUp(kept, note);
   co_await TellAsync(std::move(note));
   Forget(*kept);
 }
@@ -497,6 +504,7 @@ void Refused(const std::string& methodPath, const RpcException& error, bool isTo
     return;
   }
   kept->IsRefused = true;
+  kept->Told = Note(*kept, &error);
   Keep(kept);
 }
 
@@ -645,9 +653,13 @@ Task<> SendBeforeStartAsync() {
     const auto* error = sent.FailureAs<RpcException>();
     if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
     if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, Note(*kept, error));
+    // Given up at the press of あきらめる, before the question closes: a game that ends as it closes has given it up.
+    const std::string givenUp = GivenUpNote(*kept, true);
     const bool retries = co_await AskAsync(GameText::KeptFinishUnsentBeforeStart.Format(kept->Title),
-                                           GameText::GiveUpKeptFinish, GameText::Retry);
-    if (!retries) co_return co_await GiveUpAsync(kept, GivenUpNote(*kept, true));
+                                           GameText::GiveUpKeptFinish, GameText::Retry, [kept, givenUp](int pressed) {
+                                             if (pressed == 0) MarkGivenUp(kept, givenUp);
+                                           });
+    if (!retries) co_return co_await GiveUpAsync(kept, givenUp);
   }
 }
 

@@ -49,8 +49,8 @@ class KeptFinishRecord : public RefCounted, public KeptFinishFields {
   Bytes StartArguments;
   std::string StartToken;
   /// What the player is told of it once it goes no more, written with `IsRefused` before it is shown: a game ended
-  /// while it shows tells it again after the next sign-in, and never sends the finish. Empty for a refusal kept to be
-  /// told by the flow that met it, which tells it as a refusal.
+  /// while it shows tells it again after the next sign-in, and never sends the finish. Empty in a record kept before
+  /// it was held, which tells it as a refusal.
   std::string Told;
   RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion,
          FailedSignIns, LastFailure, IsToldItGoesAgain, StartMethodPath, StartArguments, StartToken, Told);
@@ -159,8 +159,9 @@ void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, s
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token);
 /// The call has been answered: a kept finish that it carried is settled.
 void Answered(const RequestContext& context);
-/// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`; a refusal
-/// that may change keeps it.
+/// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`: it is
+/// forgotten. Not yet told, it goes no more and is kept until the player has been told, in the words of that refusal. A
+/// refusal that may change keeps it as it was.
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold);
 /// The kept finish of that call, refused as of no live open, could not have its start asked again for the server's
 /// index for now: that refusal is not for good, and the finish goes again as one unanswered.
