@@ -38,13 +38,14 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
     if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
     // Asked as the live's own retire asks, which says what it costs: a growth battle's voltage stays spent.
-    const std::string question = KeptFinish::RetireQuestion(methodPath);
-    if (losesLive &&
-        !co_await (question.empty() ? Popup::ConfirmLiveRetireAsync() : Popup::ConfirmLiveRetireAsync(question))) {
-      co_return true;
-    }
-    // Told that the play's data is given up and what that costs, the player has chosen so: it goes no more.
-    if (losesLive) KeptFinish::GiveUp(methodPath);
+    const std::string kept = KeptFinish::RetireQuestion(methodPath);
+    const std::string question = kept.empty() ? std::string(GameText::LiveRetireConfirm) : kept;
+    // Told that the play's data is given up and what that costs, the player has chosen so at the OK: it goes no more,
+    // though the game ends as the question closes.
+    const auto givesUp = Popup().OnPressed([methodPath](int pressed) {
+      if (pressed == 1) KeptFinish::GiveUp(methodPath);
+    });
+    if (losesLive && !co_await givesUp.ShowOkCancelPopupAsync(question)) co_return true;
   }
   InputBlockController::ForceRelease();
   ReturnToTitle();
