@@ -125,7 +125,7 @@ HANDLE(IEventRaidService, FinishRaidAllStarLiveAsync, Ref<LiveFinishRequest> req
 
   // The challenge was paid at the start, once.
   LiveResult earned;
-  EarnEventPoints(me, *live, request->ScoreData.Score, /*spent=*/1, earned);
+  EarnEventPoints(me, *live, call.Now(), request->ScoreData.Score, /*spent=*/1, earned);
   const auto answer = New<RaidAllStarLiveResult>();
   answer->Rewards = earned.Rewards;
   answer->ClearInfo = records.GetValueOrDefault(start.ChartId);

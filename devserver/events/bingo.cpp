@@ -142,7 +142,7 @@ std::uint8_t DrawBall(const Account& account, const Bytes& drawn) {
 /// A live's event points, its boost's included, go towards the next balls; each ball opens its cell if the card has
 /// it, and what the draw reached is paid at once. A full card moves the player on to the next card of the type chosen
 /// for it.
-void AfterLive(const Account& account, const EventMaster& event, int /*earned*/, int boosted) {
+void AfterLive(const Account& account, const EventMaster& event, int /*earned*/, int boosted, DateTime /*startedAt*/) {
   const auto board = BoardOf(account, event);
   const auto model = ModelOf(*board, board->Cards->CurrentCardType);
   const auto master = EventBingo::GetBingoCardMaster(model->CardNumber, model->CardType);

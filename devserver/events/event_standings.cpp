@@ -367,7 +367,8 @@ Ref<EventRankingInfo> RankingInfoOf(const Account& account, int aggregationId, i
   return ranking.ToInfo(account.CurrentCall().Host.Transient<RankingWindow>().AroundEach);
 }
 
-void EarnEventPoints(const Account& account, const LiveStartRequest& start, int score, int spent, LiveResult& result) {
+void EarnEventPoints(const Account& account, const LiveStartRequest& start, DateTime startedAt, int score, int spent,
+                     LiveResult& result) {
   const Call& call = account.CurrentCall();
   const auto event = CurrentEvent(call);
   if (!event || TermAt(*event, call.Now()) != EventTerm::Opening || spent <= 0) return;
@@ -413,7 +414,7 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, int 
   detail->Point = base;
   response->PointDetails.Add(detail);
   const auto state = TypeStates().GetValueOrDefault(event->Type);
-  if (state.AfterLive) state.AfterLive(account, *event, base, earned);
+  if (state.AfterLive) state.AfterLive(account, *event, base, earned, startedAt);
   if (state.AfterPlay) state.AfterPlay(account, *event, start, score);
   // The results list the point rewards reached since they were last listed; the event top does not list them again.
   response->LastRewardRequiredPoints = AnnounceRewards(account, *event);

@@ -13,14 +13,17 @@
 namespace DevServer {
 
 /// Adds what a finished live earns to the current event's tallies, pays the point rewards that it reaches, and tells
-/// the result. A live earns only while the event is open for play.
-void EarnEventPoints(const Account& account, const LiveStartRequest& start, int score, int spent, LiveResult& result);
+/// the result. A live earns only while the event is open for play; `startedAt` is when it began, in whose bonus time,
+/// if any, it counts.
+void EarnEventPoints(const Account& account, const LiveStartRequest& start, DateTime startedAt, int score, int spent,
+                     LiveResult& result);
 
 /// The state that an event type keeps of its own for each player. A live that earned points for the event moves it
 /// on first (`earned` before the boost, `boosted` with it: the live's event points); then every answer that carries
 /// the player's event data has it filled in, with `afterLive` for a live's result.
 struct EventTypeState {
-  std::function<void(const Account& account, const EventMaster& event, int earned, int boosted)> AfterLive;
+  std::function<void(const Account& account, const EventMaster& event, int earned, int boosted, DateTime startedAt)>
+      AfterLive;
   /// The same with the live itself, for a type whose lives count against what they were played for.
   std::function<void(const Account& account, const EventMaster& event, const LiveStartRequest& start, int score)>
       AfterPlay;

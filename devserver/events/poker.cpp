@@ -91,7 +91,7 @@ int CoinAggregationId(const EventMaster& event) {
 
 /// A live adds its points to the bet and deals a card; character hands that the card completes add their coins to the
 /// bet, and a full hand wins the bet times its hand's multiplier in coins, once.
-void AfterLive(const Account& account, const EventMaster& event, int earned, int /*boosted*/) {
+void AfterLive(const Account& account, const EventMaster& event, int earned, int /*boosted*/, DateTime /*startedAt*/) {
   const auto table = OpenTable(account, event.Id);
   if (table->Cards.Count() >= EventPoker::UserCardNum) NewHand(account, *table);
   table->Cards.Add(Deal(account, table->Cards));

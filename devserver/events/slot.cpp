@@ -2,6 +2,8 @@
 // the chosen multiplier and pays its prize at once; the machine's chance count, the bonus time that a big win starts
 // or lengthens, and its paid extensions. A live in the event earns medals, and more event points in the bonus time.
 
+#include <cmath>
+
 #include "devserver/accounts/rewards.h"
 #include "devserver/events/event_schedule.h"
 #include "devserver/events/event_standings.h"
@@ -133,16 +135,18 @@ void AfterPlay(const Account& account, const EventMaster& event, const LiveStart
   Grant(account, RewardCategory::Stock, event.StockId, withCards * boost);
 }
 
-void AfterLive(const Account& account, const EventMaster& event, int earned, int /*boosted*/) {
+/// A live started in the bonus time counts in it, however late its finish comes. Its rate raises the points after the
+/// boost, in single floats, as the results add it to the total that they show.
+void AfterLive(const Account& account, const EventMaster& event, int earned, int boosted, DateTime startedAt) {
   const auto machine = MachineOf(account, event.Id);
-  const DateTime now = account.CurrentCall().Now();
   machine->LastLiveMedals = earned / PointsPerMedal;
-  if (IsBonusTime(*machine, now)) {
+  if (IsBonusTime(*machine, startedAt)) {
     const auto step = EventSlot::GetSlotBonusTimeMaster(event.Id, machine->BonusTime->ExtendCount);
     const auto main = event.GetAggregationOrDefault(EventAggregationType::MainAddPoint);
     if (step && main) {
       const int rate = step->GetRawPointRate(OwnedBonusCards(account, event.Id));
-      const int extra = earned * (rate - 1000) / 1000;
+      const int raised = static_cast<int>(std::floor(static_cast<float>(rate) / 1000.0f * static_cast<float>(boosted)));
+      const int extra = raised - boosted;
       if (extra > 0) AddEventPoints(account, main->Id, EventRank::MainNumber, extra);
     }
   }

@@ -99,7 +99,8 @@ JudgedPlay JudgeFinish(Call& call, const Account& account, const LiveStartReques
 HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   const Account me = call.Me();
   Require(request != nullptr);
-  const Ref<LiveStartRequest> start = EndLive(me, request->PlayIdx)->Request;
+  const Ref<StartedLive> started = EndLive(me, request->PlayIdx);
+  const Ref<LiveStartRequest> start = started->Request;
   const Array<std::int64_t>* roomMembers = call.Host.Transient<RoomPlays>().MembersByPlay.Find(request->PlayIdx);
   const bool isGrowthBattle = GrowthBattlePower(me, *start).has_value();
   const int deckId = EarningDeckOf(me, *start);
@@ -132,7 +133,7 @@ HANDLE(ILiveService, FinishAsync, Ref<LiveFinishRequest> request) {
   if (phase != TutorialPhase::None) phase = std::max(phase, TutorialPhase::FinishLive);
   result->EventAggregationId = start->EventAggregationId();
   SettleGrowthBattle(me, *start, play.Report->ScoreData.Score);
-  EarnEventPoints(me, *start, play.Report->ScoreData.Score, spent, *result);
+  EarnEventPoints(me, *start, started->StartedAt, play.Report->ScoreData.Score, spent, *result);
   KeepRaveRecording(me, *start, *play.Report, roomMembers != nullptr, *result);
   result->RecommendMusics = Recommend(me, play);
   if (roomMembers) result->FriendStatuses = FriendStatusesOf(call, me, *roomMembers);

@@ -1,6 +1,8 @@
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/unit_master.h"
+#include "game/masters/events/slot_masters.h"
+#include "shared/logic/event_slot.h"
 #include "shared/services/event_service.h"
 #include "shared/services/event_slot_service.h"
 #include "shared/services/live_service.h"
@@ -156,6 +158,52 @@ TEST_F(SlotTest, ALivesMedalsAreMultipliedByTheTimesItWasPaidFor) {
     const auto [earned, boost] = play(each.Voltage, each.Medals);
     EXPECT_EQ(boost, each.Times);
     EXPECT_EQ(earned, once * each.Times);
+  }
+}
+
+// A live started in the bonus time counts in it, however late its finish comes, and its rate raises the points after
+// the boost, as the results add them up: what the server counts is what the results show.
+TEST_F(SlotTest, ALiveStartedInTheBonusTimeCountsItsRateOnThePointsAfterTheBoost) {
+  LoadFinishMasters();
+  const auto live = _phone->Open<ILiveService>();
+  const auto bonus = SlotSpecificBonusMaster::GetOrDefault(EventId);
+  const int rate =
+      EventSlot::GetSlotBonusTimeMaster(EventId, 0)
+          ->GetRawPointRate(bonus ? bonus->CountOwned(_phone->User()->Cards()) : SlotSpecificBonusMaster::Owned());
+  ASSERT_GT(rate, 1000);
+  struct Case {
+    const char* name;
+    int voltage;
+    /// Minutes from the start to the bonus time's end, and from the start to the finish.
+    int bonusLeft, played;
+    bool inBonusTime;
+  };
+  const Case cases[] = {
+      {"in the bonus time", 1, 30, 2, true},
+      {"boosted in the bonus time", 2, 30, 2, true},
+      {"started in the bonus time, finished after it", 2, 1, 2, true},
+      {"started after the bonus time", 2, -1, 2, false},
+  };
+  for (const auto& [name, voltage, bonusLeft, played, inBonusTime] : cases) {
+    SCOPED_TRACE(name);
+    Control(Format("slot-machine 14 bonus:{0}", bonusLeft));
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->VoltageUseCount = voltage;
+    const int before = ParseInt(Control("event-points 1401"));
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    Control(Format("clock +{0}m", played));
+    const auto result = ResultOf(live.FinishAsync(report));
+    ASSERT_EQ(result->EventData.Count(), 1);
+    // The results' sum: the line, times the boost, then the bonus time's rate on that, in single floats.
+    const int boosted = result->EventData[0]->PointDetails[0]->Point * result->BoostMultiplier;
+    const int shown =
+        inBonusTime ? static_cast<int>(std::floor(static_cast<float>(rate) / 1000.0f * static_cast<float>(boosted)))
+                    : boosted;
+    EXPECT_EQ(ParseInt(Control("event-points 1401")) - before, shown);
   }
 }
 
