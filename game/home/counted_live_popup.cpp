@@ -1,6 +1,7 @@
 #include "game/home/counted_live_popup.h"
 
 #include "engine/scene/game_object.h"
+#include "game/app/event_kind.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
@@ -19,8 +20,8 @@ REGISTER(CountedLivePopup, _message, _figures, _figureRow, _items, _itemList, _r
 
 namespace {
 
-const Route route(Routes::CountedLive, [](std::string title, Ref<LiveResult> result) {
-  return ShowPopupAsync<CountedLivePopup>(std::move(title), std::move(result));
+const Route route(Routes::CountedLive, [](std::string title, Ref<LiveResult> result, DateTime preparedAt) {
+  return ShowPopupAsync<CountedLivePopup>(std::move(title), std::move(result), preparedAt);
 });
 
 /// The point rewards that the event's tallies reached with this live, as its results list them.
@@ -63,14 +64,19 @@ std::pair<int, int> CountedLivePopup::RanksOf(const LiveResult& result) {
   return {reached.Max([](const auto& row) { return row->Level; }), after};
 }
 
-Array<CountedLiveFigure> CountedLivePopup::FiguresOf(const LiveResult& result) {
+Array<CountedLiveFigure> CountedLivePopup::FiguresOf(const LiveResult& result, DateTime preparedAt) {
   Array<CountedLiveFigure> figures;
   Array<Ref<Reward>> pointRewards;
+  const bool showsBonus = preparedAt != DateTime();
   for (const auto& response : result.EventData) {
     if (!response) continue;
-    // The bonus time's line is left out: it hangs on when the live began, which a finish kept on the device does not
-    // hold.
-    const int points = EventPointSum::Of(*response, result, /*showBonus=*/true, /*bonusTime=*/nullptr);
+    // The bonus time counts as the results count it: for a live prepared in it, by the kind of the answer's record.
+    std::optional<EventPointBonus> bonusTime;
+    if (showsBonus && response->EventData) {
+      const auto& kind = EventKind::OfRecord(*response->EventData);
+      if (kind.IsBonusTimeAt(preparedAt)) bonusTime = kind.BonusTimePointBonus(response->EventId);
+    }
+    const int points = EventPointSum::Of(*response, result, showsBonus, bonusTime ? &*bonusTime : nullptr);
     if (points > 0) figures.Add({GameText::EventPoint, GameText::KeptLiveBroughtGain.Format(points)});
     pointRewards.AddRange(Known(PointRewardsOf(*response)));
   }
@@ -85,10 +91,10 @@ Array<CountedLiveFigure> CountedLivePopup::FiguresOf(const LiveResult& result) {
   return figures;
 }
 
-Task<> CountedLivePopup::ShowAsync(std::string title, Ref<LiveResult> result) {
+Task<> CountedLivePopup::ShowAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt) {
   SetTitle(GameText::KeptLiveCountedTitle);
   _message->SetText(GameText::KeptLiveCounted.Format(title));
-  const auto figures = result ? FiguresOf(*result) : Array<CountedLiveFigure>();
+  const auto figures = result ? FiguresOf(*result, preparedAt) : Array<CountedLiveFigure>();
   _figures->SetActive(figures.Any());
   for (const auto& figure : figures) {
     const auto row = InstantiateBeside(_figureRow);

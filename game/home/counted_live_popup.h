@@ -21,11 +21,12 @@ class CountedLivePopup : public ZVNPopupContentBase {
   COMPONENT(CountedLivePopup, ZVNPopupContentBase);
 
  public:
-  /// Without results, only that it was counted.
-  Task<> ShowAsync(std::string title, Ref<LiveResult> result);
+  /// Without results, only that it was counted. `preparedAt` is when the live was prepared, by which an event's bonus
+  /// time counts; empty for a live whose results add no bonus.
+  Task<> ShowAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt);
 
   /// The figures of that result, in the order in which the popup lists them.
-  static Array<CountedLiveFigure> FiguresOf(const LiveResult& result);
+  static Array<CountedLiveFigure> FiguresOf(const LiveResult& result, DateTime preparedAt);
   /// The ranks that the result's experience raised the player from and to; the same twice when it raised none, as
   /// at the highest rank, where the experience no longer tells the rank before.
   static std::pair<int, int> RanksOf(const LiveResult& result);

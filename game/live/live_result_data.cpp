@@ -24,6 +24,16 @@
 
 namespace Game {
 
+namespace {
+
+/// The moment by which the live's results tell whether it was played in an event's bonus time, kept with its finish;
+/// none for a live whose results add no bonus.
+DateTime BonusTimeMoment(const LiveStartInfo& info) {
+  return info.Mode().Results(info).ShowsPointBonus ? info.PreparedAt : DateTime();
+}
+
+}  // namespace
+
 void LiveResultData::KeepFinish(const Game::LiveStartInfo& startInfo, const Ref<Shared::LiveFinishRequest>& request) {
   if (request->PlayIdx == 0) return;
   const auto call = startInfo.Mode().FinishCall(startInfo, request);
@@ -33,7 +43,7 @@ void LiveResultData::KeepFinish(const Game::LiveStartInfo& startInfo, const Ref<
     start = KeptFinish::StartAgain{*startCall, startInfo.AnsweredStart.Token};
   }
   KeptFinish::KeepFromEnd(*call, startInfo.GetMusicInfo().first, startInfo.Spent,
-                          startInfo.Mode().Rules(startInfo).RetireQuestion, start);
+                          startInfo.Mode().Rules(startInfo).RetireQuestion, start, BonusTimeMoment(startInfo));
 }
 
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
@@ -45,7 +55,7 @@ Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> s
   {
     // The finish is kept on the device until it is answered, and a refusal for good tells what the live cost.
     KeptFinish::Describe(startInfo->GetMusicInfo().first, startInfo->Spent,
-                         startInfo->Mode().Rules(*startInfo).RetireQuestion);
+                         startInfo->Mode().Rules(*startInfo).RetireQuestion, BonusTimeMoment(*startInfo));
     const Disposable described([] { KeptFinish::ForgetDescription(); });
     data->LiveResult = co_await startInfo->Mode().FinishAsync(startInfo, request);
   }

@@ -49,6 +49,7 @@ struct Description {
   std::string Title;
   std::string Spent;
   std::string RetireQuestion;
+  DateTime PreparedAt;
 };
 
 std::optional<Description>& Described() {
@@ -355,6 +356,7 @@ void KeepCounted(const KeptFinishRecord& kept, const Bytes& answer) {
   live->Title = kept.Title;
   live->MethodPath = kept.MethodPath;
   live->Answer = answer;
+  live->PreparedAt = kept.PreparedAt;
   const auto counted = CountedLivesSaveData::Load();
   counted->Notes.Remove(SignedIn());
   counted->Lives.Set(SignedIn(), live);
@@ -394,8 +396,8 @@ constexpr LiveCalls LiveKinds[] = {
 
 }  // namespace
 
-void Describe(std::string title, std::string spent, std::string retireQuestion) {
-  Described() = Description{std::move(title), std::move(spent), std::move(retireQuestion)};
+void Describe(std::string title, std::string spent, std::string retireQuestion, DateTime preparedAt) {
+  Described() = Description{std::move(title), std::move(spent), std::move(retireQuestion), preparedAt};
 }
 
 void ForgetDescription() { Described().reset(); }
@@ -452,6 +454,7 @@ std::string KeepNew(const std::string& methodPath, const Bytes& body, std::strin
   keeping->Title = live.Title;
   keeping->Spent = live.Spent;
   keeping->RetireQuestion = live.RetireQuestion;
+  keeping->PreparedAt = live.PreparedAt;
   if (start && !start->Token.empty() && AsksStartAgain(methodPath, start->Call.MethodPath)) {
     keeping->StartMethodPath = start->Call.MethodPath;
     keeping->StartArguments = start->Call.Body;
@@ -464,10 +467,10 @@ std::string KeepNew(const std::string& methodPath, const Bytes& body, std::strin
 }  // namespace
 
 void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion,
-                 const std::optional<StartAgain>& start) {
+                 const std::optional<StartAgain>& start, DateTime preparedAt) {
   if (!IsFinish(call.MethodPath)) throw ArgumentError(Format("{0} finishes no live", call.MethodPath));
-  KeepNew(call.MethodPath, call.Body, "", Description{std::move(title), std::move(spent), std::move(retireQuestion)},
-          start, true);
+  KeepNew(call.MethodPath, call.Body, "",
+          Description{std::move(title), std::move(spent), std::move(retireQuestion), preparedAt}, start, true);
 }
 
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {
@@ -627,7 +630,7 @@ Task<> TellCountedAsync() {
   if (const auto live = counted->Lives.GetValueOrDefault(SignedIn())) {
     {
       const auto reachable = InputBlockController::GiveWayWhileHeld();
-      co_await Routes::CountedLive.OpenAsync(live->Title, ResultOf(*live));
+      co_await Routes::CountedLive.OpenAsync(live->Title, ResultOf(*live), live->PreparedAt);
     }
     ForgetCounted(SignedIn());
     co_return;

@@ -29,6 +29,9 @@ struct KeptFinishFields {
   bool IsRefused = false;
   /// The question that the live's retire asks, which giving its finish up asks too; empty for the usual one.
   std::string RetireQuestion;
+  /// When the live was prepared, by which its results tell whether it was played in an event's bonus time; empty for a
+  /// live whose results add no bonus, and in a record kept before it was held.
+  DateTime PreparedAt;
 };
 
 /// A live's finish that the device keeps, from the moment it is sent until the server has answered it: a finish whose
@@ -53,7 +56,7 @@ class KeptFinishRecord : public RefCounted, public KeptFinishFields {
   /// it was held, which tells it as a refusal.
   std::string Told;
   RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion,
-         FailedSignIns, LastFailure, IsToldItGoesAgain, StartMethodPath, StartArguments, StartToken, Told);
+         FailedSignIns, LastFailure, IsToldItGoesAgain, StartMethodPath, StartArguments, StartToken, Told, PreparedAt);
 };
 
 /// The kept finishes of this device, enciphered as every saved record is: one for each player who has signed in here,
@@ -97,7 +100,9 @@ class CountedLiveRecord : public RefCounted {
   std::string MethodPath;
   /// The finish's answer as the server sent it, from which what the live brought is told as its results tell it.
   Bytes Answer;
-  RECORD(CountedLiveRecord, Title, MethodPath, Answer);
+  /// As its finish was kept with it.
+  DateTime PreparedAt;
+  RECORD(CountedLiveRecord, Title, MethodPath, Answer, PreparedAt);
 };
 
 /// The lives whose kept finishes the server counted later, by the player id of each, until that player has been told
@@ -116,7 +121,7 @@ namespace KeptFinish {
 /// The live whose finish is about to go, as the player is told of it should the server refuse it, and the question
 /// that its retire asks (empty for the usual one), which giving its finish up asks too: from the call of that finish
 /// on, until the live's finish is settled.
-void Describe(std::string title, std::string spent, std::string retireQuestion = "");
+void Describe(std::string title, std::string spent, std::string retireQuestion = "", DateTime preparedAt = {});
 void ForgetDescription();
 
 /// Whether `methodPath` finishes a live.
@@ -153,7 +158,7 @@ bool AsksStartAgain(const std::string& finishPath, const std::string& startPath)
 /// the call, when it goes, carries that token. With the live's `start`, a finish sent again and refused as of no live
 /// open asks it again, and goes once more, with a new token, with the index that the server gave.
 void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion = "",
-                 const std::optional<StartAgain>& start = std::nullopt);
+                 const std::optional<StartAgain>& start = std::nullopt, DateTime preparedAt = {});
 /// The token for a finish about to be sent: the kept one when the same finish goes again, else a new one. Keeps the
 /// finish of the live that `Describe` named, with that token, before it goes; empty for any other call.
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token);

@@ -49,7 +49,7 @@ TEST_F(CountedLiveFigures, AreTheEventPointsTheRankUpAndTheExperienceOfTheResult
         line->Point = point;
       }
     }
-    EXPECT_EQ(CountedLivePopup::FiguresOf(result), told);
+    EXPECT_EQ(CountedLivePopup::FiguresOf(result, DateTime()), told);
   }
 }
 

@@ -21,9 +21,9 @@ inline const Destination<> PresentDeliveries{"popup:PresentListPopUp/deliveries"
 inline const Destination<Ref<Shared::Information>> Information{"popup:InformationPopUp"};
 /// The news: every notice, by its category.
 inline const Destination<> InformationList{"popup:InformationListPopUp"};
-/// What a live whose kept finish the server counted later brought, from its title and its results, as they would tell
-/// it; without results, that it was counted.
-inline const Destination<std::string, Ref<Shared::LiveResult>> CountedLive{"popup:CountedLivePopup"};
+/// What a live whose kept finish the server counted later brought, from its title, its results and when it was
+/// prepared, as they would tell it; without results, that it was counted.
+inline const Destination<std::string, Ref<Shared::LiveResult>, DateTime> CountedLive{"popup:CountedLivePopup"};
 inline const Destination<> ObtainableDiamondCheck{"popup:ObtainableDiamondCheckPopup"};
 inline const Destination<> OptionMenu{"popup:OptionMenuPopup"};
 inline const Destination<> NameInput{"popup:NameInputPopup"};
