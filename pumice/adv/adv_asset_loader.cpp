@@ -19,13 +19,13 @@ Ref<IAssetLoader> ADVAssetLoader::Loader() { return CurrentLoader(); }
 Task<NullableString> ADVAssetLoader::LoadTextAsync(std::string path) {
   const auto loader = Loader();
   if (!loader) co_return NullableString();
-  // A text that the server serves, and that the device has spoilt or lost since it fetched it, is fetched again, once.
+  // A text that the server serves, and that the device has spoilt since it fetched it, is fetched again, once. One that
+  // is missing is fetched by the loader itself, and one that cannot be fetched stays absent, as the network may be.
   const bool isServed = RevisionManager::Instance && RevisionManager::Instance->ServerItems().ContainsKey(path);
   for (bool isRetry = false;; isRetry = true) {
-    std::string fault = "it is missing";
+    std::string fault;
     try {
-      NullableString text = co_await loader->LoadAsync<NullableString>(path);
-      if (!text.IsAbsent() || !isServed) co_return text;
+      co_return co_await loader->LoadAsync<NullableString>(path);
     } catch (const OperationCanceled&) {
       throw;
     } catch (const Error& error) {

@@ -13,8 +13,8 @@ class ADVAssetLoader {
   static void SetLoader(Ref<IAssetLoader> loader);
   static Ref<IAssetLoader> Loader();
 
-  /// Absent when no loader has the text. A downloaded one that cannot be read, or that is missing though the server
-  /// serves it, is fetched again, once; then it throws `DamagedDownloadError`.
+  /// Absent when no loader has the text. A downloaded one that cannot be read is fetched again, once; then it throws
+  /// `DamagedDownloadError`.
   static Task<NullableString> LoadTextAsync(std::string path);
   template <std::derived_from<RefCounted> T>
   static Task<Ref<T>> LoadAsync(std::string path) {
