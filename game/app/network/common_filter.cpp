@@ -145,7 +145,7 @@ Task<ResponseContext> CommonFilter::SendForPlayerAsync(Ref<RequestContext> conte
   }
   if (unreadable) {
     InputBlockController::ForceRelease();
-    co_await ErrorHandlingFilter::ExplainAsync(*unreadable);
+    co_await ErrorHandlingFilter::ExplainAsync(*unreadable, context->MethodPath);
     unreadable->MarkExplained();
     throw *unreadable;
   }

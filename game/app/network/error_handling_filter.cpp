@@ -31,21 +31,30 @@ Task<> TellAndReturnToTitleAsync(std::string message) {
   ReturnToTitle();
 }
 
+/// A dialogue's words, and after them, where there is one, a note of what the failure means for the call's own flow.
+std::string WithNote(std::string words, const std::string& note) {
+  return note.empty() ? words : std::move(words) + "\n\n" + note;
+}
+
 /// True to retry, with input blocked again by those who still hold a block.
 Task<bool> OfferRetryAsync(std::string methodPath) {
   {
     const auto reachable = InputBlockController::GiveWayWhileHeld();
-    if (co_await AskAsync(GameText::ServerConnectionFailed, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
+    // Any other finish stays kept on the way to the title, and the player reads so before choosing it.
+    const std::string question = losesLive
+                                     ? GameText::ServerConnectionFailed
+                                     : WithNote(GameText::ServerConnectionFailed, KeptFinish::KeptNote(methodPath));
+    if (co_await AskAsync(question, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     // Asked as the live's own retire asks, which says what it costs: a growth battle's voltage stays spent.
     const std::string kept = KeptFinish::RetireQuestion(methodPath);
-    const std::string question = kept.empty() ? std::string(GameText::LiveRetireConfirm) : kept;
+    const std::string retire = kept.empty() ? std::string(GameText::LiveRetireConfirm) : kept;
     // Told that the play's data is given up and what that costs, the player has chosen so at the OK: it goes no more,
     // though the game ends as the question closes.
     const auto givesUp = Popup().OnPressed([methodPath](int pressed) {
       if (pressed == 1) KeptFinish::GiveUp(methodPath);
     });
-    if (losesLive && !co_await givesUp.ShowOkCancelPopupAsync(question)) co_return true;
+    if (losesLive && !co_await givesUp.ShowOkCancelPopupAsync(retire)) co_return true;
   }
   InputBlockController::ForceRelease();
   ReturnToTitle();
@@ -53,11 +62,6 @@ Task<bool> OfferRetryAsync(std::string methodPath) {
 }
 
 std::string OwnText(const RpcException& error) { return StatusCodeMessageHelper::GetMessage(error.StatusCode()); }
-
-/// A dialogue's words, and after them, where there is one, a note of what the failure means for the call's own flow.
-std::string WithNote(std::string words, const std::string& note) {
-  return note.empty() ? words : std::move(words) + "\n\n" + note;
-}
 
 Task<> TellOwnTextAndReturnAsync(RpcException error, std::string note) {
   return TellAndReturnToTitleAsync(WithNote(OwnText(error), note));
@@ -147,7 +151,10 @@ Task<ResponseContext> AttemptAsync(Ref<RequestContext> context, ClientFilter::Ne
 
 }  // namespace
 
-Task<> ErrorHandlingFilter::ExplainAsync(RpcException error) { return ExplainWithNoteAsync(std::move(error), ""); }
+Task<> ErrorHandlingFilter::ExplainAsync(RpcException error, std::string methodPath) {
+  if (!methodPath.empty()) return ExplainFinishAsync(std::move(methodPath), std::move(error));
+  return ExplainWithNoteAsync(std::move(error), "");
+}
 
 Task<> ErrorHandlingFilter::ExplainWithNoteAsync(RpcException error, std::string note) {
   const auto explain = Explanations().GetValueOrDefault(error.StatusCode());
@@ -169,16 +176,14 @@ Task<> ErrorHandlingFilter::RefuseAnswerAndReturnAsync(std::string what) {
 // A live's finish refused for good tells with the refusal what the live cost, which nothing gives back; one that
 // failed otherwise stays kept, and the player hears that its result goes again.
 Task<> ErrorHandlingFilter::ExplainFinishAsync(std::string methodPath, RpcException error) {
-  if (!KeptFinish::IsRefusedForGood(error)) {
-    co_return co_await ExplainWithNoteAsync(error, KeptFinish::KeptNote(methodPath));
-  }
-  const std::string note = KeptFinish::RefusalNote(methodPath, error);
+  const std::string note = KeptFinish::IsRefusedForGood(error) ? KeptFinish::RefusalNote(methodPath, error)
+                                                               : KeptFinish::KeptNote(methodPath);
   if (note.empty()) co_return co_await ExplainAsync(error);
-  // The note stands alone where it says why, and where the refusal has no words of its own to go before it: the
-  // server refused the live, and did not fail.
-  if (KeptFinish::SaysWhy(methodPath, error) || !StatusCodeMessageHelper::HasOwnMessage(error.StatusCode())) {
-    co_return co_await TellAsync(note, "OK");
-  }
+  // The note stands alone where it says why, and where a refusal has neither words of its own nor more to it to go
+  // before it: the server refused the live or is not done with it, and did not fail.
+  const bool isWordless = error.IsRefusal() && !StatusCodeMessageHelper::HasOwnMessage(error.StatusCode()) &&
+                          !Explanations().ContainsKey(error.StatusCode());
+  if (KeptFinish::SaysWhy(methodPath, error) || isWordless) co_return co_await TellAsync(note, "OK");
   co_await ExplainWithNoteAsync(error, note);
 }
 

@@ -16,8 +16,8 @@ class ErrorHandlingFilter final : public ClientFilter {
   static constexpr int SilentResetRetries = 3;
 
   /// Puts a failure to the player as this filter does, for one that an outer filter meets, such as an answer's
-  /// response base that cannot be read.
-  static Task<> ExplainAsync(RpcException error);
+  /// response base that cannot be read; a live's finish, which that leaves kept, as this filter tells its own failures.
+  static Task<> ExplainAsync(RpcException error, std::string methodPath = "");
   /// Fails the flow that received an answer with a value that cannot be right, such as a negative count, as one that
   /// could not be read: the player is told once, the flow ends and its screen stays.
   ///

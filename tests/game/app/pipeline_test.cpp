@@ -442,6 +442,56 @@ TEST_F(StartedApp, AFinishRefusedForWantOfVoltageSaysSo) {
   }
 }
 
+// A finish that fails and stays kept says so beside the failure's own words, and alone where a refusal has none, as a
+// server still busy with it: the server did not fail. Out of reach, the way to the title keeps every finish but a
+// live's, whose play that way is given up once the player confirms it.
+TEST_F(StartedApp, AFinishThatStaysKeptSaysSoInEachFailure) {
+  const std::string kept =
+      "「はじまりの歌」の結果は端末に保存されています。\n"
+      "次のサインインの後や、次のライブを始める前に\nもう一度送ります。";
+  const struct {
+    const char* Service;
+    const char* Operation;
+    int Status;
+    std::string Told;
+  } cases[] = {
+      {"ILiveService", "FinishAsync", RpcStatus::Internal,
+       "確認|サーバーエラーが発生しました。\n\n" + kept + "|タイトルに戻る"},
+      {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ApiAlreadyProcessing), "確認|" + kept + "|OK"},
+      {"IChampionshipService", "FinishAsync", ToInt(ApiStatusCode::UserAccessDisabled), "確認|" + kept + "|OK"},
+      {"IChampionshipService", "FinishAsync", RpcStatus::Unavailable,
+       "確認|サーバー接続に失敗しました。\n\n" + kept + "|タイトルに戻る|リトライ"},
+      {"ILiveService", "FinishDJSimulatorAsync", RpcStatus::DeadlineExceeded,
+       "確認|サーバー接続に失敗しました。\n\n" + kept + "|タイトルに戻る|リトライ"},
+      {"ILiveService", "FinishAsync", RpcStatus::Unavailable,
+       "確認|サーバー接続に失敗しました。|タイトルに戻る|リトライ"},
+      // An answer whose response base cannot be read, which leaves the finish unanswered.
+      {"ITowerService", "FinishAsync", RpcStatus::DataLoss, "確認|サーバーエラーが発生しました。\n\n" + kept + "|OK"},
+  };
+  for (const auto& failed : cases) {
+    SCOPED_TRACE(std::string(failed.Service) + "/" + failed.Operation + " " + std::to_string(failed.Status));
+    KeptFinish::Describe("はじまりの歌", "");
+    const Disposable described([] { KeptFinish::ForgetDescription(); });
+    const auto invoker = New<UnaryInvoker>(failed.Service, nullptr, _filters, CallOptions());
+    const Task<> call = invoker->InvokeAsync(failed.Operation, OperationMark::UseRequestToken, ToBytes("live"));
+    RunFrames(2);
+    if (failed.Status == RpcStatus::DataLoss) {
+      _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, "garbage"}}, {}});
+    } else {
+      Fail(failed.Status);
+    }
+    EXPECT_EQ(Dialogue(), failed.Told);
+    Press(0);
+    const std::string methodPath = std::string(failed.Service) + "/" + failed.Operation;
+    const bool isGivenUp = methodPath == "ILiveService/FinishAsync" && failed.Status == RpcStatus::Unavailable;
+    if (isGivenUp) Press(1);
+    RunFrames(2);
+    EXPECT_TRUE(call.IsCompleted());
+    EXPECT_EQ(KeptFinish::IsUnanswered(""), !isGivenUp);
+    KeptFinish::GiveUp(methodPath);
+  }
+}
+
 // Each player's finish is kept apart: one signed in on the same device after another, as an account taken over,
 // keeps a finish of its own beside the first player's, which goes again with its own token when that player is back.
 TEST_F(StartedApp, AFinishKeptForOnePlayerOutlastsAnotherPlayersOnTheSameDevice) {
