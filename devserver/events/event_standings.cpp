@@ -306,6 +306,18 @@ void SendRankingRewards(const Account& account, const EventMaster& event) {
 /// What one live adds before its boost: more for a bigger score.
 int PointsFor(int score) { return 120 + score / 4'000; }
 
+/// The bonus that the first four of the live's cards earn on `points` where the event favours them, in whole percents
+/// of them, as the results count it.
+int MembersBonus(const EventMaster& event, const LiveResult& result, int points) {
+  const auto bonus = EventSpecificBonusMaster::GetOrDefault(event.Id);
+  if (!bonus) return 0;
+  int percent = 0;
+  for (const auto& card : result.Cards.Take(Deck::MainCardInDeckCount)) {
+    if (card && card->Master()) percent += bonus->GetPointBonusPercent(card->Master());
+  }
+  return static_cast<int>(std::int64_t{percent} * points / 100);
+}
+
 }  // namespace
 
 bool RegisterEventTypeState(EventType type, EventTypeState state) {
@@ -380,9 +392,10 @@ void EarnEventPoints(const Account& account, const LiveStartRequest& start, Date
 
   const auto standings = StandingsOf(account);
   const Map<Key, Ref<EventRank>> before = RanksOf(account, *event);
-  // The boost multiplies the points as it does the experience; the breakdown lists them before it.
+  // The boost multiplies the points as it does the experience; the breakdown lists them before it, and before the bonus
+  // of the members whom the event favours, which the results add to them first.
   const int base = PointsFor(score);
-  const int earned = base * std::max(result.BoostMultiplier, 1);
+  const int earned = (base + MembersBonus(*event, result, base)) * std::max(result.BoostMultiplier, 1);
   const auto response = New<EventResponse>();
   response->EventId = event->Id;
   for (const auto& aggregation : AggregationsOf(*event)) {

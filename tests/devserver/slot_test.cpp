@@ -1,6 +1,9 @@
 #include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/card_master.h"
+#include "game/masters/cards/parameter_bonus_master.h"
 #include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/unit_master.h"
+#include "game/masters/events/event_bonus_masters.h"
 #include "game/masters/events/slot_masters.h"
 #include "shared/logic/event_slot.h"
 #include "shared/services/event_service.h"
@@ -204,6 +207,44 @@ TEST_F(SlotTest, ALiveStartedInTheBonusTimeCountsItsRateOnThePointsAfterTheBoost
         inBonusTime ? static_cast<int>(std::floor(static_cast<float>(rate) / 1000.0f * static_cast<float>(boosted)))
                     : boosted;
     EXPECT_EQ(ParseInt(Control("event-points 1401")) - before, shown);
+  }
+}
+
+// The members whom the event favours add their bonus to the live's line before the boost, as the results add it up:
+// what the server counts is what the results show.
+TEST_F(SlotTest, TheMembersWhomTheEventFavoursAddTheirBonusBeforeTheBoost) {
+  LoadFinishMasters();
+  const auto live = _phone->Open<ILiveService>();
+  const auto deck = _phone->User()->UserDecks[_phone->User()->MainDeckId];
+  const auto first = CardMaster::Get(deck->CardIds[0]);
+  // A bonus on points alone: its parameter bonus is none.
+  ParameterBonusMaster::Table().LoadJson(R"([{"Id": 1, "TargetId": 0, "Value": 0}])");
+  EventSpecificBonusMaster::Table().LoadJson(
+      Format(R"([{{"EventPrimaryKey": 14, "AttributeId": {0}, "AttributeMatchPointBonusValue": 15,
+                   "CharacterMatchParameterBonusPrimaryKey": 1, "AttributeMatchParameterBonusPrimaryKey": 1,
+                   "AllMatchParameterBonusPrimaryKey": 1}}])",
+             first->AttributePrimaryKey));
+  const auto bonus = EventSpecificBonusMaster::Get(EventId);
+  for (const int voltage : {1, 2}) {
+    SCOPED_TRACE(voltage);
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->VoltageUseCount = voltage;
+    const int before = ParseInt(Control("event-points 1401"));
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
+    const auto result = ResultOf(live.FinishAsync(report));
+    ASSERT_EQ(result->EventData.Count(), 1);
+    int percent = 0;
+    for (const auto& card : result->Cards.Take(Deck::MainCardInDeckCount)) {
+      percent += bonus->GetPointBonusPercent(card->Master());
+    }
+    ASSERT_GE(percent, 15);
+    // The results' sum: the line, its members' bonus, then the boost.
+    const int line = result->EventData[0]->PointDetails[0]->Point;
+    EXPECT_EQ(ParseInt(Control("event-points 1401")) - before, (line + percent * line / 100) * result->BoostMultiplier);
   }
 }
 
