@@ -221,7 +221,7 @@ Task<ResponseContext> ErrorHandlingFilter::SendForPlayerAsync(Ref<RequestContext
       InputBlockController::ForceRelease();
       // A live's finish refused so goes no more from here: a game ended while it is told tells it after the next
       // sign-in.
-      KeptFinish::Refused(context->MethodPath, *error, false);
+      KeptFinish::Refusing(context->MethodPath, *error);
       co_await AsServiceAsync([&] { return ExplainFinishAsync(context->MethodPath, *error); });
       KeptFinish::Refused(context->MethodPath, *error, true);
     }

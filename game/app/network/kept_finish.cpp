@@ -228,12 +228,18 @@ void MarkGivenUp(const Ref<KeptFinishRecord>& kept, std::string note) {
   Keep(kept);
 }
 
+/// Tells `note` of a kept finish that goes no more, forgotten at the press of the notice's OK, before it closes: a game
+/// ended while it shows tells it again after the next sign-in, and one ended as it closes has told it.
+Task<> TellAndForgetAsync(Ref<KeptFinishRecord> kept, std::string note) {
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  co_await Popup().OnPressed([kept](int) { Forget(*kept); }).ShowOkPopupAsync(std::move(note));
+}
+
 /// Goes no more, on the disk before the player is told `note`, and forgotten once told: a game ended while it shows
 /// tells it again after the next sign-in, and never sends it.
 Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::string note) {
   MarkGivenUp(kept, note);
-  co_await TellAsync(std::move(note));
-  Forget(*kept);
+  co_await TellAndForgetAsync(kept, std::move(note));
 }
 
 /// Whether the pipeline answers that status with the way to the title, as a server under maintenance or a session
@@ -507,8 +513,12 @@ void Refused(const std::string& methodPath, const RpcException& error, bool isTo
     return;
   }
   kept->IsRefused = true;
-  kept->Told = Note(*kept, &error);
   Keep(kept);
+}
+
+void Refusing(const std::string& methodPath, const RpcException& error) {
+  const auto kept = KeptFor(methodPath);
+  if (kept && IsRefusedForGood(error)) MarkGivenUp(kept, Note(*kept, &error));
 }
 
 void AwaitsItsStart(const std::string& methodPath) {
@@ -542,11 +552,7 @@ std::string RetireQuestion(const std::string& methodPath) {
 Task<> TellRefusedAsync() {
   const auto kept = KeptOfSignedIn();
   if (!kept || !kept->IsRefused) co_return;
-  {
-    const auto reachable = InputBlockController::GiveWayWhileHeld();
-    co_await ShowMessageAsync(kept->Told.empty() ? Note(*kept) : kept->Told);
-  }
-  Forget(*kept);
+  co_await TellAndForgetAsync(kept, kept->Told.empty() ? Note(*kept) : kept->Told);
 }
 
 std::vector<std::string> RecordKeys() {

@@ -52,8 +52,8 @@ class KeptFinishRecord : public RefCounted, public KeptFinishFields {
   Bytes StartArguments;
   std::string StartToken;
   /// What the player is told of it once it goes no more, written with `IsRefused` before it is shown: a game ended
-  /// while it shows tells it again after the next sign-in, and never sends the finish. Empty in a record kept before
-  /// it was held, which tells it as a refusal.
+  /// while it shows tells it again after the next sign-in, and never sends the finish. Empty for a refusal kept to be
+  /// told by the flow that met it, which tells it as a refusal.
   std::string Told;
   RECORD(KeptFinishRecord, PlayerId, MethodPath, Arguments, Token, Title, Spent, IsRefused, RetireQuestion,
          FailedSignIns, LastFailure, IsToldItGoesAgain, StartMethodPath, StartArguments, StartToken, Told, PreparedAt);
@@ -164,10 +164,13 @@ void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, s
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token);
 /// The call has been answered: a kept finish that it carried is settled.
 void Answered(const RequestContext& context);
-/// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`: it is
-/// forgotten. Not yet told, it goes no more and is kept until the player has been told, in the words of that refusal. A
-/// refusal that may change keeps it as it was.
+/// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`; a refusal
+/// that may change keeps it.
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold);
+/// The kept finish is refused for good with `error`, and the pipeline is about to tell the player so: it goes no more,
+/// kept with the words of that refusal until `Refused` says that the player has been told, so that a game ended while
+/// it is told tells it again after the next sign-in.
+void Refusing(const std::string& methodPath, const RpcException& error);
 /// The kept finish of that call, refused as of no live open, could not have its start asked again for the server's
 /// index for now: that refusal is not for good, and the finish goes again as one unanswered.
 void AwaitsItsStart(const std::string& methodPath);
