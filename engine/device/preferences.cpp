@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/async/frame_loop.h"
 #include "engine/async/main_thread.h"
 #include "engine/core/binary_io.h"
 #include "engine/core/errors.h"
@@ -129,6 +130,12 @@ class Writer {
     _changed.wait(lock, [this] { return !_pending && !_isWriting; });
   }
 
+  /// Whether contents that must land failed to, and nothing newer is on its way to take their place.
+  bool IsUnlanded() {
+    const std::lock_guard lock(_mutex);
+    return _isUnlanded && !_pending && !_isWriting;
+  }
+
   /// After `Wait`: whether contents that must land failed to, and are to be written anew; the caller writes them.
   bool TakeUnlanded() {
     const std::lock_guard lock(_mutex);
@@ -154,8 +161,7 @@ class Writer {
         WriteBoth(path, bytes);
       } catch (const IoError& failure) {
         isWritten = false;
-        Log::Warning(
-            Format("The preferences could not be written, and will be with the next change: {0}", failure.what()));
+        Log::Warning(Format("The preferences could not be written, and will be again: {0}", failure.what()));
       }
       lock.lock();
       if (isWritten) {
@@ -217,6 +223,26 @@ void Change(Edit edit) {
   writer.TakeUnlanded();
   loaded.Entries = std::move(values);
 }
+
+/// How long after a failed write of contents that must land they are written again, unless a change comes first.
+constexpr double RetryPause = 1;
+/// When they are, in unscaled time; 0 when none failed.
+double retryAt = 0;
+
+/// Contents that must land are written again a moment after the disk refused them, as the game plays on: a disk that
+/// fails for a moment loses nothing, even to a kill before the next change or flush.
+void RetryUnlanded() {
+  if (loaded.Path.empty() || !writer.IsUnlanded()) {
+    retryAt = 0;
+    return;
+  }
+  const double now = Time::UnscaledNow();
+  if (retryAt == 0) retryAt = now + RetryPause;
+  if (now < retryAt) return;
+  retryAt = 0;
+  writer.Post(loaded.Path, Encode(loaded.Entries), true);
+}
+const FrameLoop::System retrySystem(Phase::EndOfFrame, &RetryUnlanded);
 
 void ApplyTo(Values& values, const Preferences::Changes& changes) {
   for (const auto& [key, value] : changes) {
@@ -288,6 +314,8 @@ void Preferences::Unload() {
     Flush();
   } catch (const IoError& failure) {
     Log::Warning(Format("The preferences could not be written before they were unloaded: {0}", failure.what()));
+    // Given up, as the store is read anew from the disk.
+    writer.TakeUnlanded();
   }
   loaded = {};
 }

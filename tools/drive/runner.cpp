@@ -84,6 +84,25 @@ const StepDefinition damageEntry("damage-entry RECORD [empty]",
                                  "store would, or with empty leaves it there empty, and launches again",
                                  nullptr);
 
+/// What the preference store writes before it takes the place of the store: a folder there fails every write.
+void FailWrites(Driver&, const Step& step) {
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  std::error_code failure;
+  if (step.Text(0) == "on") {
+    std::filesystem::create_directories(inTheWay, failure);
+  } else if (step.Text(0) == "off") {
+    std::filesystem::remove_all(inTheWay, failure);
+  } else {
+    throw StepFailure("disk-fails is on or off");
+  }
+  if (failure) throw StepFailure(inTheWay + ": " + failure.message());
+}
+
+const StepDefinition diskFails("disk-fails on|off",
+                               "from on, every write of the preference store fails, as on a full disk, while the game "
+                               "plays on; off mends it",
+                               &FailWrites);
+
 /// Ends the process wherever it is, as the system does to an app.
 constexpr int KillSignal = SIGALRM;
 /// Launches so far, this one included.

@@ -67,8 +67,24 @@ TEST_F(DeviceTest, ChangesAppliedTogetherLandTogetherAndThoseBehindTheFrameAreNo
   EXPECT_EQ(Preferences::GetString("new"), "4");
 }
 
-// A store spoiled in any way gives way to its copy; with both spoiled it starts empty, keeps what it could not read,
-// and says that it was lost.
+// A write behind the frame that the disk refused is made again as the game plays on, with nothing else changed or
+// flushed: a disk failing for a moment loses nothing to a kill a moment later. The unload below fails as a kill would
+// lose what was still to write.
+TEST_F(DeviceTest, AWriteBehindTheFrameThatTheDiskRefusedIsMadeAgainAsTheGamePlaysOn) {
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  Preferences::SetString("old", "1");
+  std::filesystem::create_directory(inTheWay);
+  Preferences::ApplyBehind({{"finish", "kept"}});
+  RunSeconds(3);
+  std::filesystem::remove(inTheWay);
+  RunSeconds(1.5f);
+  std::filesystem::create_directory(inTheWay);
+  Preferences::Unload();
+  std::filesystem::remove(inTheWay);
+  EXPECT_EQ(Preferences::GetString("finish"), "kept");
+  EXPECT_EQ(Preferences::GetString("old"), "1");
+}
+
 TEST_F(DeviceTest, AChangeWrittenOffTheFrameIsReadAtOnceAndLandsBeforeTheNext) {
   for (int round = 0; round < 20; ++round) {
     Preferences::SetStringSoon("cursor", std::to_string(round));
@@ -90,6 +106,8 @@ TEST_F(DeviceTest, AChangeWrittenOffTheFrameIsReadAtOnceAndLandsBeforeTheNext) {
   EXPECT_EQ(Preferences::GetString("login"), "mine");
 }
 
+// A store spoiled in any way gives way to its copy; with both spoiled it starts empty, keeps what it could not read,
+// and says that it was lost.
 TEST_F(DeviceTest, ADamagedPreferenceStoreFallsBackOnItsCopy) {
   namespace fs = std::filesystem;
   const std::string path = Folders::Root() + "/preferences";
