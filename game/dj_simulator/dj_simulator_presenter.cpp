@@ -256,7 +256,16 @@ void DJSimulatorPresenter::KeepFinish(bool isEnded) {
   _finish->MusicIds = record->PlayMusicIds();
   _finish->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
   _finish->IsEnded = isEnded;
-  KeptFinish::KeepFromEnd(ApiClient::Create<ILiveService>().FinishDJSimulatorAsync.Packed(_finish), RunTitle, "");
+  // With the run's start and its token: a finish refused after the next sign-in as of no run open, under a play id
+  // that the start's answer had spoilt, asks it again for the server's own, as the run's finish here does.
+  const auto lives = ApiClient::Create<ILiveService>();
+  std::optional<KeptFinish::StartAgain> start;
+  if (const Ref<DJSimulatorStart> started = record->Start) {
+    start = KeptFinish::StartAgain{
+        lives.StartDJSimulatorAsync.Packed(started->VoltageUseCount, started->DeckId, started->SetlistId),
+        started->Token};
+  }
+  KeptFinish::KeepFromEnd(lives.FinishDJSimulatorAsync.Packed(_finish), RunTitle, "", "", start);
 }
 
 // The player has been told that the run's result was refused, and the server closes a run whose finish it refuses: the

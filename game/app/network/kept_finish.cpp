@@ -269,6 +269,16 @@ Task<Bytes> SendOnceAsync(const KeptFinishRecord& kept) {
   return ApiClient::SendAgainAsync(kept.MethodPath, kept.Arguments, kept.Token, SendersStatuses());
 }
 
+/// The finish's arguments with the play index of the server's record in place of its own; none where they carry it
+/// already, or read as no finish.
+template <typename Finish>
+std::optional<Bytes> WithPlayIdx(const Bytes& arguments, std::int64_t playIdx) {
+  const auto finish = MessagePack::Deserialize<Ref<Finish>>(arguments);
+  if (!finish || finish->PlayIdx == playIdx) return std::nullopt;
+  finish->PlayIdx = playIdx;
+  return MessagePack::Serialize(finish);
+}
+
 /// The finish made again with the play index of the server's record, which its start asked again with its token
 /// gives, and a new token, since the server has answered the first with its refusal: on the disk before it goes.
 /// The start goes as one answered before, which the server answers from its record alone and refuses when it holds
@@ -286,19 +296,19 @@ Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
     co_return false;
   }
   Ref<LiveStartResponse> answer;
-  Ref<LiveFinishRequest> finish;
+  std::optional<Bytes> arguments;
   try {
     answer = MessagePack::Deserialize<Ref<LiveStartResponse>>(asked.Result());
-    finish = MessagePack::Deserialize<Ref<LiveFinishRequest>>(kept->Arguments);
+    if (answer && answer->PlayIdx > 0 && answer->PlayIdx != std::numeric_limits<std::int64_t>::max()) {
+      arguments = kept->MethodPath == "ILiveService/FinishDJSimulatorAsync"
+                      ? WithPlayIdx<DJSimulatorFinishRequest>(kept->Arguments, answer->PlayIdx)
+                      : WithPlayIdx<LiveFinishRequest>(kept->Arguments, answer->PlayIdx);
+    }
   } catch (const std::exception&) {
     co_return false;
   }
-  if (!answer || !finish || answer->PlayIdx <= 0 || answer->PlayIdx == std::numeric_limits<std::int64_t>::max() ||
-      answer->PlayIdx == finish->PlayIdx) {
-    co_return false;
-  }
-  finish->PlayIdx = answer->PlayIdx;
-  kept->Arguments = MessagePack::Serialize(finish);
+  if (!arguments) co_return false;
+  kept->Arguments = std::move(*arguments);
   kept->Token = CommonFilter::NewRequestToken();
   // Asked once: a finish refused with the server's own index is refused for good.
   kept->StartMethodPath.clear();
@@ -391,7 +401,7 @@ struct LiveCalls {
 constexpr LiveCalls LiveKinds[] = {
     {"ILiveService/StartSoloLiveAsync", "ILiveService/FinishAsync", true},
     {"IEventGrowthService/StartAsync", "ILiveService/FinishAsync"},
-    {"ILiveService/StartDJSimulatorAsync", "ILiveService/FinishDJSimulatorAsync"},
+    {"ILiveService/StartDJSimulatorAsync", "ILiveService/FinishDJSimulatorAsync", true},
     {"ILiveService/StartTrainingLiveAsync", ""},
     {"IEventRaidService/StartRaidAllStarSoloLiveAsync", "IEventRaidService/FinishRaidAllStarLiveAsync", true},
     {"ITowerService/StartAsync", "ITowerService/FinishAsync"},
