@@ -76,12 +76,12 @@ class DJSimulatorLiveMode : public SoloLiveMode {
 
 }  // namespace
 
-Task<bool> TakeGivenDJSimulatorPlayIdAsync(Ref<DJSimulatorSaveData> record) {
+Task<bool> TakeGivenDJSimulatorPlayIdAsync(Ref<DJSimulatorSaveData> record, std::string keptFinish) {
   const Ref<DJSimulatorStart> start = record->Start;
   if (!start) co_return false;
   const std::optional<std::int64_t> given = co_await AskStartAgainAsync<ILiveService>(
       start->Token, [start](const ILiveService& lives) { return DJSimulatorLiveMode::AskAsync(lives, *start); },
-      [](const Ref<LiveStartResponse>& answer) { return SoloLiveMode::PlayIdxIfRight(answer); });
+      [](const Ref<LiveStartResponse>& answer) { return SoloLiveMode::PlayIdxIfRight(answer); }, std::move(keptFinish));
   if (!given || *given == record->PlayId) co_return false;
   Log::Info(Format("dj simulator: the run's play id {0} came spoilt; the server gave {1}", record->PlayId, *given));
   record->PlayId = *given;

@@ -226,7 +226,8 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
   auto sent = co_await finish().Settled();
   if (IsToldRefused(sent)) co_return co_await EndRefusedRunAsync();
   auto finished = sent.Result();
-  if (finished.IsRefused() && co_await TakeGivenDJSimulatorPlayIdAsync(record)) {
+  // An ask that fails in a way that may change leaves the finish kept with the run's start, to be asked again.
+  if (finished.IsRefused() && co_await TakeGivenDJSimulatorPlayIdAsync(record, "ILiveService/FinishDJSimulatorAsync")) {
     request->PlayIdx = record->PlayId;
     sent = co_await finish().Settled();
     if (IsToldRefused(sent)) co_return co_await EndRefusedRunAsync();
