@@ -20,7 +20,9 @@
 #include "game/ui/popup/popup.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/championship_service.h"
 #include "shared/services/event_raid_service.h"
+#include "shared/services/grade_service.h"
 #include "shared/services/live_finish.h"
 #include "shared/services/live_result.h"
 #include "shared/services/live_service.h"
@@ -269,15 +271,10 @@ Task<Bytes> SendOnceAsync(const KeptFinishRecord& kept) {
   return ApiClient::SendAgainAsync(kept.MethodPath, kept.Arguments, kept.Token, SendersStatuses());
 }
 
-/// The finish's arguments with the play index of the server's record in place of its own; none where they carry it
-/// already, or read as no finish.
-template <typename Finish>
-std::optional<Bytes> WithPlayIdx(const Bytes& arguments, std::int64_t playIdx) {
-  const auto finish = MessagePack::Deserialize<Ref<Finish>>(arguments);
-  if (!finish || finish->PlayIdx == playIdx) return std::nullopt;
-  finish->PlayIdx = playIdx;
-  return MessagePack::Serialize(finish);
-}
+
+/// The kept finish's arguments with the play index that its start asked again answered, read as that kind of live's
+/// start answers it; none when that index cannot be right or is the finish's own.
+std::optional<Bytes> WithServersIndex(const KeptFinishRecord& kept, const Bytes& answer);
 
 /// The finish made again with the play index of the server's record, which its start asked again with its token
 /// gives, and a new token, since the server has answered the first with its refusal: on the disk before it goes.
@@ -295,15 +292,9 @@ Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
     if (error && !IsRefusedForGood(*error)) asked.Result();
     co_return false;
   }
-  Ref<LiveStartResponse> answer;
   std::optional<Bytes> arguments;
   try {
-    answer = MessagePack::Deserialize<Ref<LiveStartResponse>>(asked.Result());
-    if (answer && answer->PlayIdx > 0 && answer->PlayIdx != std::numeric_limits<std::int64_t>::max()) {
-      arguments = kept->MethodPath == "ILiveService/FinishDJSimulatorAsync"
-                      ? WithPlayIdx<DJSimulatorFinishRequest>(kept->Arguments, answer->PlayIdx)
-                      : WithPlayIdx<LiveFinishRequest>(kept->Arguments, answer->PlayIdx);
-    }
+    arguments = WithServersIndex(*kept, asked.Result());
   } catch (const std::exception&) {
     co_return false;
   }
@@ -390,25 +381,80 @@ Disposable& HeldUntilTold() {
 
 namespace {
 
-/// The calls of each kind of live: its start, the finish that reports it (none for a live that sends none), and
-/// whether that finish, refused as of no live open, may ask the start again for the play index of the server's record.
+/// The play index in a start's answer, read with the start's own arguments; none that can be right when it is 0.
+using IndexOfStart = std::int64_t (*)(const Bytes& start, const Bytes& answer);
+/// The finish's arguments with that play index in place of its own; none where they carry it already.
+using WithIndex = std::optional<Bytes> (*)(const Bytes& finish, std::int64_t playIdx);
+
+std::int64_t IndexOfLiveStart(const Bytes&, const Bytes& answer) {
+  const auto started = MessagePack::Deserialize<Ref<LiveStartResponse>>(answer);
+  return started ? started->PlayIdx : 0;
+}
+
+/// A start that answers the play index alone.
+std::int64_t IndexItself(const Bytes&, const Bytes& answer) { return MessagePack::Deserialize<std::int64_t>(answer); }
+
+std::int64_t IndexOfChampionshipStart(const Bytes&, const Bytes& answer) {
+  return MessagePack::Deserialize<std::pair<std::int64_t, Ref<SyncServerInfo>>>(answer).first;
+}
+
+/// A graded run's chart moves the run on from the id before, which its start names: that id again is no answer.
+std::int64_t IndexOfGradeStart(const Bytes& start, const Bytes& answer) {
+  const auto request = MessagePack::Deserialize<Ref<GradeStartRequest>>(start);
+  const auto playIdx = MessagePack::Deserialize<std::int64_t>(answer);
+  return request && request->PlayId == playIdx ? 0 : playIdx;
+}
+
+/// A finish whose first argument is the live's `Finish` request, beside the rest of `Arguments`.
+template <typename Finish, typename... Arguments>
+std::optional<Bytes> WithPlayIdx(const Bytes& arguments, std::int64_t playIdx) {
+  auto unpacked = UnpackArguments<Ref<Finish>, Arguments...>(arguments);
+  const auto& finish = std::get<0>(unpacked);
+  if (!finish || finish->PlayIdx == playIdx) return std::nullopt;
+  finish->PlayIdx = playIdx;
+  return std::apply([](const auto&... each) { return PackArguments(each...); }, unpacked);
+}
+
+/// The calls of each kind of live: its start, the finish that reports it (none for a live that sends none), and, for
+/// a finish that, refused as of no live open, asks the start again for the play index of the server's record, how the
+/// index is read from the start's answer and put in the finish.
 struct LiveCalls {
   std::string_view Start;
   std::string_view Finish;
-  bool AsksStartAgain = false;
+  IndexOfStart IndexOf = nullptr;
+  WithIndex Reindexed = nullptr;
 };
 
 constexpr LiveCalls LiveKinds[] = {
-    {"ILiveService/StartSoloLiveAsync", "ILiveService/FinishAsync", true},
+    {"ILiveService/StartSoloLiveAsync", "ILiveService/FinishAsync", IndexOfLiveStart, WithPlayIdx<LiveFinishRequest>},
     {"IEventGrowthService/StartAsync", "ILiveService/FinishAsync"},
-    {"ILiveService/StartDJSimulatorAsync", "ILiveService/FinishDJSimulatorAsync", true},
+    {"ILiveService/StartDJSimulatorAsync", "ILiveService/FinishDJSimulatorAsync", IndexOfLiveStart,
+     WithPlayIdx<DJSimulatorFinishRequest>},
     {"ILiveService/StartTrainingLiveAsync", ""},
-    {"IEventRaidService/StartRaidAllStarSoloLiveAsync", "IEventRaidService/FinishRaidAllStarLiveAsync", true},
-    {"ITowerService/StartAsync", "ITowerService/FinishAsync"},
-    {"IChampionshipService/StartAsync", "IChampionshipService/FinishAsync"},
-    {"IGradeService/StartAsync", "IGradeService/FinishAsync"},
-    {"IQuestService/StartAsync", "IQuestService/FinishAsync"},
+    {"IEventRaidService/StartRaidAllStarSoloLiveAsync", "IEventRaidService/FinishRaidAllStarLiveAsync",
+     IndexOfLiveStart, WithPlayIdx<LiveFinishRequest>},
+    {"ITowerService/StartAsync", "ITowerService/FinishAsync", IndexItself, WithPlayIdx<LiveFinishRequest>},
+    {"IChampionshipService/StartAsync", "IChampionshipService/FinishAsync", IndexOfChampionshipStart,
+     WithPlayIdx<LiveFinishRequest>},
+    {"IGradeService/StartAsync", "IGradeService/FinishAsync", IndexOfGradeStart, WithPlayIdx<LiveFinishRequest>},
+    {"IQuestService/StartAsync", "IQuestService/FinishAsync", IndexItself, WithPlayIdx<LiveFinishRequest, int, int>},
 };
+
+/// The kind whose finish asks that start again; nil for none.
+const LiveCalls* KindAskingAgain(const std::string& finishPath, const std::string& startPath) {
+  const auto found = std::ranges::find_if(LiveKinds, [&](const LiveCalls& kind) {
+    return kind.IndexOf && kind.Finish == finishPath && kind.Start == startPath;
+  });
+  return found != std::end(LiveKinds) ? found : nullptr;
+}
+
+std::optional<Bytes> WithServersIndex(const KeptFinishRecord& kept, const Bytes& answer) {
+  const LiveCalls* kind = KindAskingAgain(kept.MethodPath, kept.StartMethodPath);
+  if (!kind) return std::nullopt;
+  const std::int64_t playIdx = kind->IndexOf(kept.StartArguments, answer);
+  if (playIdx <= 0 || playIdx == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+  return kind->Reindexed(kept.Arguments, playIdx);
+}
 
 }  // namespace
 
@@ -452,9 +498,7 @@ bool IsStart(const std::string& methodPath) {
 }
 
 bool AsksStartAgain(const std::string& finishPath, const std::string& startPath) {
-  return std::ranges::any_of(LiveKinds, [&](const LiveCalls& kind) {
-    return kind.AsksStartAgain && kind.Finish == finishPath && kind.Start == startPath;
-  });
+  return KindAskingAgain(finishPath, startPath) != nullptr;
 }
 
 namespace {

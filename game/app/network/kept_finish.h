@@ -149,9 +149,8 @@ struct StartAgain {
   std::string Token;
 };
 /// Whether the finish `finishPath`, refused as of no live open, asks the start `startPath` again for the server's play
-/// index, as the live's own flow does: a solo live's and an all-star live's, whose starts answer a `LiveStartResponse`
-/// and whose finishes take a `LiveFinishRequest`, and a DJ simulator run's, whose finish takes a
-/// `DJSimulatorFinishRequest`.
+/// index, as the live's own flow does: a solo live's, an all-star live's, a DJ simulator run's, a championship play's,
+/// a tower floor's, a quest block's and a graded run's chart, each read as its start answers the index.
 bool AsksStartAgain(const std::string& finishPath, const std::string& startPath);
 
 /// Keeps the finish of a live whose song has just ended, as `call` will send it, with a new token, told of as

@@ -50,6 +50,8 @@ Task<std::int64_t> ChampionshipLiveMode::StartAsync(Ref<LiveStartInfo> info) con
       co_await UnlessEventEndedAsync(service.StartAsync.Handling(TermEnded)(ChampionshipInfo()->Id));
   if (!CanBeRight(playId)) co_await ErrorHandlingFilter::RefuseAnswerAsync("a championship's play id");
   _answeredStart = _unreadStart;
+  // Kept beside the live's finish, which asks it again after the next sign-in.
+  info->AnsweredStart = _unreadStart;
   _unreadStart.Read();
   _group = group;
   info->Spent = std::string(GameText::ChampionshipEntryRight) + "x1";
@@ -71,7 +73,7 @@ Task<Ref<LiveResult>> ChampionshipLiveMode::FinishAsync(Ref<LiveStartInfo> info,
       [token = _answeredStart.Token, championshipId] {
         return AskStartAgainAsync<IChampionshipService>(
             token, [championshipId](const IChampionshipService& service) { return service.StartAsync(championshipId); },
-            [](const auto& answer) { return answer.first; });
+            [](const auto& answer) { return answer.first; }, "IChampionshipService/FinishAsync");
       });
   const auto result = New<LiveResult>();
   result->Cards = Cards(*info);
@@ -81,6 +83,11 @@ Task<Ref<LiveResult>> ChampionshipLiveMode::FinishAsync(Ref<LiveStartInfo> info,
 std::optional<PackedCall> ChampionshipLiveMode::FinishCall(const LiveStartInfo&,
                                                            const Ref<LiveFinishRequest>& request) const {
   return ApiClient::Create<IChampionshipService>().FinishAsync.Packed(request);
+}
+
+std::optional<PackedCall> ChampionshipLiveMode::StartAgainCall(const LiveStartInfo&) const {
+  if (_answeredStart.Token.empty()) return std::nullopt;
+  return ApiClient::Create<IChampionshipService>().StartAsync.Packed(ChampionshipInfo()->Id);
 }
 
 ResultRules ChampionshipLiveMode::Results(const LiveStartInfo& info) const {

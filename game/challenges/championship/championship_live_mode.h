@@ -26,6 +26,7 @@ class ChampionshipLiveMode : public SoloLiveMode {
   Task<std::int64_t> StartAsync(Ref<LiveStartInfo> info) const override;
   Task<Ref<LiveResult>> FinishAsync(Ref<LiveStartInfo> info, Ref<LiveFinishRequest> request) const override;
   std::optional<PackedCall> FinishCall(const LiveStartInfo& info, const Ref<LiveFinishRequest>& request) const override;
+  std::optional<PackedCall> StartAgainCall(const LiveStartInfo& info) const override;
   ResultRules Results(const LiveStartInfo& info) const override;
   int BestTechnicalScore(const LiveStartInfo& info) const override;
 

@@ -95,7 +95,8 @@ class GradeLiveMode : public SoloLiveMode {
     const auto request = RequestOf<GradeStartRequest>(info.AnsweredStart);
     return AskStartAgainAsync<IGradeService>(
         info.AnsweredStart.Token, [request](const IGradeService& grades) { return grades.StartAsync(request); },
-        [before = request ? request->PlayId : 0](std::int64_t playId) { return playId == before ? 0 : playId; });
+        [before = request ? request->PlayId : 0](std::int64_t playId) { return playId == before ? 0 : playId; },
+        "IGradeService/FinishAsync");
   }
 
   void OnPlayStarted(const LiveStartInfo&, const Ref<LiveModel>& model) const override {
@@ -127,6 +128,12 @@ class GradeLiveMode : public SoloLiveMode {
   std::optional<PackedCall> FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>& request) const override {
     if (request->ScoreData.Hp <= 0) return std::nullopt;
     return ApiClient::Create<IGradeService>().FinishAsync.Packed(request);
+  }
+
+  std::optional<PackedCall> StartAgainCall(const LiveStartInfo& info) const override {
+    const auto request = RequestOf<GradeStartRequest>(info.AnsweredStart);
+    if (!request) return std::nullopt;
+    return ApiClient::Create<IGradeService>().StartAsync.Packed(request);
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {

@@ -137,7 +137,8 @@ class QuestLiveMode : public SoloLiveMode {
         [info, blockId = _block->Id, afterRecovery = _afterRecovery] {
           return AskStartAgainAsync<IQuestService>(
               info->AnsweredStart.Token,
-              [=](const IQuestService& blocks) { return blocks.StartAsync(blockId, afterRecovery); }, std::identity());
+              [=](const IQuestService& blocks) { return blocks.StartAsync(blockId, afterRecovery); }, std::identity(),
+              "IQuestService/FinishAsync");
         });
     result->Cards = HasQuestDeck() ? _block->GetCards() : Cards(*info);
     co_return result;
@@ -149,6 +150,11 @@ class QuestLiveMode : public SoloLiveMode {
     if (EndingOf(info, request->ScoreData) == LiveEnding::MissionFailed) return std::nullopt;
     const auto [chartId, deckId] = PlayedWith(info);
     return ApiClient::Create<IQuestService>().FinishAsync.Packed(request, chartId, deckId);
+  }
+
+  std::optional<PackedCall> StartAgainCall(const LiveStartInfo& info) const override {
+    if (info.AnsweredStart.Token.empty()) return std::nullopt;
+    return ApiClient::Create<IQuestService>().StartAsync.Packed(_block->Id, _afterRecovery);
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {

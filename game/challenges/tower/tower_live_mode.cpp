@@ -76,13 +76,19 @@ class TowerLiveMode : public AllStarDeckLiveMode {
           const auto start = RequestOf<TowerStartRequest>(info->AnsweredStart);
           return AskStartAgainAsync<ITowerService>(
               info->AnsweredStart.Token, [start](const ITowerService& floors) { return floors.StartAsync(start); },
-              std::identity());
+              std::identity(), "ITowerService/FinishAsync");
         });
     co_return ChartResult(*info, _floor->ValidCards(), record, inventory);
   }
 
   std::optional<PackedCall> FinishCall(const LiveStartInfo&, const Ref<LiveFinishRequest>& request) const override {
     return ApiClient::Create<ITowerService>().FinishAsync.Packed(request);
+  }
+
+  std::optional<PackedCall> StartAgainCall(const LiveStartInfo& info) const override {
+    const auto start = RequestOf<TowerStartRequest>(info.AnsweredStart);
+    if (!start) return std::nullopt;
+    return ApiClient::Create<ITowerService>().StartAsync.Packed(start);
   }
 
   ResultRules Results(const LiveStartInfo& info) const override {

@@ -30,8 +30,12 @@
 #include "pumice/save_data/save_data_manager.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/championship_service.h"
 #include "shared/services/event_raid_service.h"
+#include "shared/services/grade_service.h"
 #include "shared/services/live_service.h"
+#include "shared/services/quest_service.h"
+#include "shared/services/tower_service.h"
 #include "tests/support/frames.h"
 #include "tests/support/test_device.h"
 #include "tests/support/web_server.h"
@@ -940,6 +944,93 @@ TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainFailsForNowIsKeptWithItsStartAnd
     EXPECT_TRUE(again.IsSucceeded());
   }
   EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
+// Each kind of live whose own results ask its start again does so for its finish kept on the device: sent again at a
+// sign-in and refused as of no live open, the finish asks its kind's start again with the start's token as answered
+// before. That ask failing for now keeps the finish with its start, told once that it goes again; at the next sign-in
+// the start's answer, read as that kind answers it, gives the server's index, and the finish goes once more with it.
+// A graded chart's start answering the run's id before gives no index: the finish is refused as before.
+TEST_F(KeptAtSignIn, EachKindsFinishRefusedAsOfNoLiveOpenAsksItsOwnStartAgainAndIsKeptWhileThatFails) {
+  const auto finishRequest = New<LiveFinishRequest>();
+  finishRequest->PlayIdx = 7;
+  const auto gradeStart = New<GradeStartRequest>();
+  gradeStart->PlayId = 6;
+  gradeStart->GradeId = 2;
+  const auto towerStart = New<TowerStartRequest>();
+  towerStart->TowerId = 4;
+  const auto finishIndex = [](const Bytes& body) {
+    return MessagePack::Deserialize<Ref<LiveFinishRequest>>(body)->PlayIdx;
+  };
+  struct Kind {
+    const char* name;
+    PackedCall start;
+    PackedCall finish;
+    Bytes startAnswer;
+    std::function<std::int64_t(const Bytes&)> indexOf;
+    bool isCounted = true;
+  };
+  const Kind kinds[] = {
+      {"championship", ApiClient::Create<IChampionshipService>().StartAsync.Packed(3),
+       ApiClient::Create<IChampionshipService>().FinishAsync.Packed(finishRequest),
+       MessagePack::Serialize(std::pair<std::int64_t, Ref<SyncServerInfo>>(8, nullptr)), finishIndex},
+      {"tower", ApiClient::Create<ITowerService>().StartAsync.Packed(towerStart),
+       ApiClient::Create<ITowerService>().FinishAsync.Packed(finishRequest), MessagePack::Serialize(std::int64_t{8}),
+       finishIndex},
+      {"quest", ApiClient::Create<IQuestService>().StartAsync.Packed(5, true),
+       ApiClient::Create<IQuestService>().FinishAsync.Packed(finishRequest, 11, 3),
+       MessagePack::Serialize(std::int64_t{8}),
+       [](const Bytes& body) {
+         const auto [request, chartId, deckId] = MessagePack::DeserializePack<Ref<LiveFinishRequest>, int, int>(body);
+         EXPECT_EQ(chartId, 11);
+         EXPECT_EQ(deckId, 3);
+         return request->PlayIdx;
+       }},
+      {"grade", ApiClient::Create<IGradeService>().StartAsync.Packed(gradeStart),
+       ApiClient::Create<IGradeService>().FinishAsync.Packed(finishRequest), MessagePack::Serialize(std::int64_t{8}),
+       finishIndex},
+      {"grade, the run's id before", ApiClient::Create<IGradeService>().StartAsync.Packed(gradeStart),
+       ApiClient::Create<IGradeService>().FinishAsync.Packed(finishRequest), MessagePack::Serialize(std::int64_t{6}),
+       finishIndex, false},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    KeptFinish::KeepFromEnd(kind.finish, "はじまりの歌", "コアx5", "", KeptFinish::StartAgain{kind.start, "start-token"});
+    const std::string token = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->Token;
+    const auto asksTheStart = [&] {
+      Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+      ASSERT_EQ(_wire->Paths.Last(), kind.start.MethodPath);
+      EXPECT_EQ(_wire->Bodies.Last(), kind.start.Body);
+      EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], "start-token");
+      EXPECT_EQ(_wire->Sent.Last().GetValueOrDefault(HeaderKeys::AnsweredBefore), "1");
+    };
+    const Task<> failing = SignIn();
+    asksTheStart();
+    Fail(RpcStatus::Unavailable);
+    EXPECT_EQ(Dialogue(), _goesAgain);
+    Press(0);
+    EXPECT_TRUE(failing.IsSucceeded());
+    ASSERT_TRUE(KeptFinish::IsUnanswered("A"));
+
+    const Task<> sent = SignIn();
+    EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+    asksTheStart();
+    AnswerWith(kind.startAnswer);
+    if (kind.isCounted) {
+      ASSERT_EQ(_wire->Paths.Last(), kind.finish.MethodPath);
+      EXPECT_EQ(kind.indexOf(_wire->Bodies.Last()), 8);
+      EXPECT_NE(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+      AnswerWith(NilBody());
+      EXPECT_EQ(Dialogue(), "");
+    } else {
+      EXPECT_EQ(_wire->Paths.Last(), kind.start.MethodPath);
+      EXPECT_EQ(Dialogue(), _refused);
+      Press(0);
+    }
+    EXPECT_TRUE(sent.IsSucceeded());
+    EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+    if (CountedLivesSaveData::IsExist()) CountedLivesSaveData::Delete();
+  }
 }
 
 // A kept finish that reads, but with no call that can go again (no token, or a call that finishes no live), is told
