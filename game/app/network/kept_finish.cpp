@@ -289,7 +289,12 @@ Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
                          .Settled();
   if (!asked.IsSucceeded()) {
     const auto* error = asked.FailureAs<RpcException>();
-    if (error && !IsRefusedForGood(*error)) asked.Result();
+    // Cut short, as by the way to the title that maintenance shows, it never had its answer either: the finish's
+    // refusal, marked as it came, is not for good, and the finish goes again as one unanswered.
+    if (!error || !IsRefusedForGood(*error)) {
+      AwaitsItsStart(kept->MethodPath);
+      asked.Result();
+    }
     co_return false;
   }
   std::optional<Bytes> arguments;

@@ -1033,6 +1033,73 @@ TEST_F(KeptAtSignIn, EachKindsFinishRefusedAsOfNoLiveOpenAsksItsOwnStartAgainAnd
   }
 }
 
+// A start asked again that meets the way to the title (a server under maintenance) never had its answer: the sign-in
+// ends there, and the finish stays kept with its start for the next one, where it was given up and told refused.
+TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainMeetsTheWayToTheTitleStaysKeptWithItsStart) {
+  const ILiveService lives{{_invoker}};
+  const PackedCall start = lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>());
+  const auto request = New<LiveFinishRequest>();
+  request->PlayIdx = 7;
+  KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
+                          KeptFinish::StartAgain{start, "start-token"});
+  const Task<> sent = SignIn();
+  Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+  ASSERT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
+  Fail(ToInt(ApiStatusCode::Maintenance));
+  EXPECT_EQ(Dialogue(), "確認|タイトルに戻る");
+  Press(0);
+  RunSeconds(1);
+  EXPECT_EQ(Dialogue(), "");
+  EXPECT_FALSE(sent.IsSucceeded());
+  ASSERT_TRUE(KeptFinish::IsUnanswered("A"));
+  EXPECT_EQ(KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->StartToken, "start-token");
+
+  const Task<> again = SignIn();
+  Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+  ASSERT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
+  const auto answer = New<LiveStartResponse>();
+  answer->PlayIdx = 8;
+  AnswerWith(MessagePack::Serialize(answer));
+  ASSERT_EQ(_wire->Paths.Last(), "ILiveService/FinishAsync");
+  EXPECT_EQ(MessagePack::Deserialize<Ref<LiveFinishRequest>>(_wire->Bodies.Last())->PlayIdx, 8);
+  AnswerResults(120);
+  EXPECT_TRUE(again.IsSucceeded());
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+}
+
+// A kept start whose token the device has spoilt asks the server with that token, marked as answered before, and
+// nothing else: refused (the server holds no answer under it), or not asked at all with its token emptied, the finish
+// is told refused with what its start spent, and no start goes without the mark that keeps it from spending again.
+TEST_F(KeptAtSignIn, AKeptStartWhoseTokenIsSpoiltIsAskedOnlyAsAnsweredBeforeAndTheFinishIsToldWithItsCost) {
+  const ILiveService lives{{_invoker}};
+  const PackedCall start = lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>());
+  const auto request = New<LiveFinishRequest>();
+  request->PlayIdx = 7;
+  for (const std::string& spoilt : {std::string("c3BvaWx0LTE="), std::string()}) {
+    SCOPED_TRACE(spoilt.size());
+    _wire->Sent.Clear();
+    _wire->Paths.Clear();
+    KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
+                            KeptFinish::StartAgain{start, "start-token"});
+    const auto store = KeptFinishSaveData::Load();
+    store->Waiting.GetValueOrDefault("A")->StartToken = spoilt;
+    store->Save();
+    const Task<> sent = SignIn();
+    Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+    if (!spoilt.empty()) {
+      ASSERT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
+      EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], spoilt);
+      EXPECT_EQ(_wire->Sent.Last().GetValueOrDefault(HeaderKeys::AnsweredBefore), "1");
+      Fail(ToInt(ApiStatusCode::BadRequest));
+    }
+    EXPECT_EQ(Dialogue(), _refused);
+    Press(0);
+    EXPECT_TRUE(sent.IsSucceeded());
+    EXPECT_FALSE(KeptFinishSaveData::IsExist());
+    EXPECT_EQ(_wire->Sent.Count(), spoilt.empty() ? 1 : 2);
+  }
+}
+
 // A kept finish that reads, but with no call that can go again (no token, or a call that finishes no live), is told
 // as lost with its live's title and cost, as one that cannot be read is, before it is forgotten; once, and nothing
 // of it is sent.
