@@ -300,6 +300,10 @@ Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
   std::optional<Bytes> arguments;
   try {
     arguments = WithServersIndex(*kept, asked.Result());
+  } catch (const RpcException&) {
+    // An answer that cannot be read came spoilt on its way, as the next may not.
+    AwaitsItsStart(kept->MethodPath);
+    throw;
   } catch (const std::exception&) {
     co_return false;
   }
@@ -405,8 +409,13 @@ std::int64_t IndexOfChampionshipStart(const Bytes&, const Bytes& answer) {
 
 /// A graded run's chart moves the run on from the id before, which its start names: that id again is no answer.
 std::int64_t IndexOfGradeStart(const Bytes& start, const Bytes& answer) {
-  const auto request = MessagePack::Deserialize<Ref<GradeStartRequest>>(start);
-  const auto playIdx = MessagePack::Deserialize<std::int64_t>(answer);
+  const auto playIdx = IndexItself(start, answer);
+  // The start as the device kept it, which the server answered from its record whatever it reads as.
+  Ref<GradeStartRequest> request;
+  try {
+    request = MessagePack::Deserialize<Ref<GradeStartRequest>>(start);
+  } catch (const std::exception&) {
+  }
   return request && request->PlayId == playIdx ? 0 : playIdx;
 }
 
@@ -456,7 +465,13 @@ const LiveCalls* KindAskingAgain(const std::string& finishPath, const std::strin
 std::optional<Bytes> WithServersIndex(const KeptFinishRecord& kept, const Bytes& answer) {
   const LiveCalls* kind = KindAskingAgain(kept.MethodPath, kept.StartMethodPath);
   if (!kind) return std::nullopt;
-  const std::int64_t playIdx = kind->IndexOf(kept.StartArguments, answer);
+  // An answer that cannot be read fails as data lost, as it does for every call read inside the pipeline.
+  std::int64_t playIdx = 0;
+  try {
+    playIdx = kind->IndexOf(kept.StartArguments, answer);
+  } catch (const std::exception&) {
+    throw RpcException(RpcStatus::DataLoss, "The answer of a start asked again cannot be read.");
+  }
   if (playIdx <= 0 || playIdx == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
   return kind->Reindexed(kept.Arguments, playIdx);
 }

@@ -948,9 +948,10 @@ TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainFailsForNowIsKeptWithItsStartAnd
 
 // Each kind of live whose own results ask its start again does so for its finish kept on the device: sent again at a
 // sign-in and refused as of no live open, the finish asks its kind's start again with the start's token as answered
-// before. That ask failing for now keeps the finish with its start, told once that it goes again; at the next sign-in
-// the start's answer, read as that kind answers it, gives the server's index, and the finish goes once more with it.
-// A graded chart's start answering the run's id before gives no index: the finish is refused as before.
+// before. That ask failing for now, or answered with what cannot be read, keeps the finish with its start, told once
+// that it goes again; at the next sign-in the start's answer, read as that kind answers it, gives the server's index,
+// and the finish goes once more with it. A graded chart's start answering the run's id before gives no index: the
+// finish is refused as before.
 TEST_F(KeptAtSignIn, EachKindsFinishRefusedAsOfNoLiveOpenAsksItsOwnStartAgainAndIsKeptWhileThatFails) {
   const auto finishRequest = New<LiveFinishRequest>();
   finishRequest->PlayIdx = 7;
@@ -1010,6 +1011,13 @@ TEST_F(KeptAtSignIn, EachKindsFinishRefusedAsOfNoLiveOpenAsksItsOwnStartAgainAnd
     EXPECT_EQ(Dialogue(), _goesAgain);
     Press(0);
     EXPECT_TRUE(failing.IsSucceeded());
+    ASSERT_TRUE(KeptFinish::IsUnanswered("A"));
+    // An answer that cannot be read as that kind's start answers, as one spoilt on its way, is no refusal either.
+    const Task<> unread = SignIn();
+    asksTheStart();
+    AnswerWith(MessagePack::Serialize(std::string("spoilt")));
+    EXPECT_EQ(Dialogue(), "");
+    EXPECT_TRUE(unread.IsSucceeded());
     ASSERT_TRUE(KeptFinish::IsUnanswered("A"));
 
     const Task<> sent = SignIn();
