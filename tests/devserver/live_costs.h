@@ -69,11 +69,15 @@ class LiveCostsTest : public HandlerTest {
   void SignInAgain();
   int CurrentVoltage();
   Phone& Player() { return *_phone; }
-  /// A client of the service whose token-marked calls carry that token.
+  /// A client of the service whose token-marked calls carry that token, marked as answered before while
+  /// `AsksAsAnsweredBefore`, as a kept finish asks its start again.
   template <class ServiceType>
   ServiceType WithToken(const std::string& token) {
-    return WithHeaders(_phone->Open<ServiceType>(), {{HeaderKeys::RequestToken, token}});
+    RpcHeaders headers = {{HeaderKeys::RequestToken, token}};
+    if (AsksAsAnsweredBefore) headers.Add(HeaderKeys::AnsweredBefore, "1");
+    return WithHeaders(_phone->Open<ServiceType>(), headers);
   }
+  bool AsksAsAnsweredBefore = false;
   int ClearCount(int chartId);
   /// The masters that a counted finish needs, over the content's own, and a voltage that time does not raise while a
   /// row plays.

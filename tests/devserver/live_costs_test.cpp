@@ -100,6 +100,11 @@ void Play(LiveCostsTest& test, LiveKind& kind, const Row& row) {
     EXPECT_EQ(kind.Finish(play.PlayIdx, "finish-one"), ok) << "the same finish once more";
   } else if (row.Ending == "start asked again") {
     EXPECT_EQ(kind.Start("start-one").PlayIdx, play.PlayIdx);
+    // And as a kept finish asks it after a relaunch, marked as answered before: from the record alone, spending
+    // nothing more.
+    test.AsksAsAnsweredBefore = true;
+    EXPECT_EQ(kind.Start("start-one").PlayIdx, play.PlayIdx) << "asked as answered before";
+    test.AsksAsAnsweredBefore = false;
     EXPECT_EQ(kind.Finish(play.PlayIdx, "finish-one"), ok);
   } else if (row.Ending == "finish failed and given up") {
     LiveCostsTest::Control("fail Internal " + kind.FinishOperation);
