@@ -37,14 +37,13 @@ std::string WithNote(std::string words, const std::string& note) {
 }
 
 /// True to retry, with input blocked again by those who still hold a block.
-Task<bool> OfferRetryAsync(std::string methodPath) {
+Task<bool> OfferRetryAsync(std::string methodPath, std::string keptNote) {
   {
     const auto reachable = InputBlockController::GiveWayWhileHeld();
     const bool losesLive = methodPath == "ILiveService/FinishAsync";
     // Any other finish stays kept on the way to the title, and the player reads so before choosing it.
-    const std::string question = losesLive
-                                     ? GameText::ServerConnectionFailed
-                                     : WithNote(GameText::ServerConnectionFailed, KeptFinish::KeptNote(methodPath));
+    const std::string question =
+        losesLive ? GameText::ServerConnectionFailed : WithNote(GameText::ServerConnectionFailed, keptNote);
     if (co_await AskAsync(question, GameText::ReturnToTitle, GameText::Retry)) co_return true;
     // Asked as the live's own retire asks, which says what it costs: a growth battle's voltage stays spent.
     const std::string kept = KeptFinish::RetireQuestion(methodPath);
@@ -225,7 +224,8 @@ Task<ResponseContext> ErrorHandlingFilter::SendForPlayerAsync(Ref<RequestContext
       co_await AsServiceAsync([&] { return ExplainFinishAsync(context->MethodPath, *error); });
       KeptFinish::Refused(context->MethodPath, *error, true);
     }
-    if (!isUnreachable || !co_await AsServiceAsync([&] { return OfferRetryAsync(context->MethodPath); })) {
+    const auto offer = [&] { return OfferRetryAsync(context->MethodPath, KeptFinish::KeptNote(*context)); };
+    if (!isUnreachable || !co_await AsServiceAsync(offer)) {
       ThrowExplained(*error);
     }
     resets = 0;

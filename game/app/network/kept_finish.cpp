@@ -20,6 +20,7 @@
 #include "game/ui/popup/popup.h"
 #include "pumice/input/input_block_controller.h"
 #include "shared/services/api_status_code.h"
+#include "shared/services/call_bases.h"
 #include "shared/services/championship_service.h"
 #include "shared/services/event_raid_service.h"
 #include "shared/services/grade_service.h"
@@ -270,7 +271,6 @@ std::vector<int> SendersStatuses() {
 Task<Bytes> SendOnceAsync(const KeptFinishRecord& kept) {
   return ApiClient::SendAgainAsync(kept.MethodPath, kept.Arguments, kept.Token, SendersStatuses());
 }
-
 
 /// The kept finish's arguments with the play index that its start asked again answered, read as that kind of live's
 /// start answers it; none when that index cannot be right or is the finish's own.
@@ -614,6 +614,13 @@ std::string RefusalNote(const std::string& methodPath, const RpcException& error
 std::string KeptNote(const std::string& methodPath) {
   const auto kept = KeptFor(methodPath);
   return kept ? GameText::KeptFinishFailedGoesAgain.Format(kept->Title) : "";
+}
+
+std::string KeptNote(const RequestContext& context) {
+  if (!context.Options.Headers.ContainsKey(HeaderKeys::AnsweredBefore)) return KeptNote(context.MethodPath);
+  const auto kept = KeptOfSignedIn();
+  const bool isItsStart = kept && IsFinish(kept->MethodPath) && kept->StartMethodPath == context.MethodPath;
+  return isItsStart ? GameText::KeptFinishFailedGoesAgain.Format(kept->Title) : "";
 }
 
 bool SaysWhy(const std::string& methodPath, const RpcException& error) { return IsShortOfVoltage(methodPath, &error); }

@@ -182,6 +182,9 @@ std::string RefusalNote(const std::string& methodPath, const RpcException& error
 /// What the player is told beside a failure of that call that keeps its finish: that the live's result is kept and goes
 /// again; empty for another call.
 std::string KeptNote(const std::string& methodPath);
+/// The same for that call as it goes, and for a start that the kept finish of the player asks again beside it, marked
+/// as answered before, whose failure that may change keeps the finish too.
+std::string KeptNote(const RequestContext& context);
 /// Whether the note of that refusal says why, in place of the refusal's own words.
 bool SaysWhy(const std::string& methodPath, const RpcException& error);
 /// The question that giving up the kept finish of that call asks, as its live's retire does; empty for the usual one.

@@ -496,6 +496,40 @@ TEST_F(StartedApp, AFinishThatStaysKeptSaysSoInEachFailure) {
   }
 }
 
+// At a live's results, its finish refused as of no live open asks its start again as answered before: out of reach,
+// the way to the title keeps the finish beside that start, and the question says so as a kept finish's own does. A
+// start asked so for no finish kept beside it says nothing more.
+TEST_F(StartedApp, AStartAskedAgainForAKeptFinishSaysThatTheResultIsKeptWhenOutOfReach) {
+  const ILiveService lives{{_invoker}};
+  const PackedCall start = lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>());
+  const auto request = New<LiveFinishRequest>();
+  request->PlayIdx = 7;
+  const auto askAgain = [&] {
+    CallOptions options;
+    options.Headers = {{HeaderKeys::RequestToken, "start-token"}, {HeaderKeys::AnsweredBefore, "1"}};
+    const auto invoker = New<UnaryInvoker>("ILiveService", nullptr, _filters, std::move(options));
+    const Task<> call = invoker->InvokeAsync("StartSoloLiveAsync", OperationMark::UseRequestToken, start.Body);
+    RunFrames(2);
+    Fail(RpcStatus::Unavailable);
+    return call;
+  };
+  KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "", "",
+                          KeptFinish::StartAgain{start, "start-token"});
+  KeptFinish::Refused("ILiveService/FinishAsync", RpcException(ToInt(ApiStatusCode::LiveAlreadyEnded), ""), false);
+  const Task<> call = askAgain();
+  EXPECT_EQ(Dialogue(),
+            "確認|サーバー接続に失敗しました。\n\n「はじまりの歌」の結果は端末に保存されています。\n"
+            "次のサインインの後や、次のライブを始める前に\nもう一度送ります。|タイトルに戻る|リトライ");
+  Press(0);
+  RunFrames(2);
+  EXPECT_TRUE(call.IsCompleted());
+
+  KeptFinish::GiveUp("ILiveService/FinishAsync");
+  const Task<> alone = askAgain();
+  EXPECT_EQ(Dialogue(), "確認|サーバー接続に失敗しました。|タイトルに戻る|リトライ");
+  Press(0);
+}
+
 // Each player's finish is kept apart: one signed in on the same device after another, as an account taken over,
 // keeps a finish of its own beside the first player's, which goes again with its own token when that player is back.
 TEST_F(StartedApp, AFinishKeptForOnePlayerOutlastsAnotherPlayersOnTheSameDevice) {
@@ -996,7 +1030,8 @@ TEST_F(KeptAtSignIn, EachKindsFinishRefusedAsOfNoLiveOpenAsksItsOwnStartAgainAnd
   };
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.name);
-    KeptFinish::KeepFromEnd(kind.finish, "はじまりの歌", "コアx5", "", KeptFinish::StartAgain{kind.start, "start-token"});
+    KeptFinish::KeepFromEnd(kind.finish, "はじまりの歌", "コアx5", "",
+                            KeptFinish::StartAgain{kind.start, "start-token"});
     const std::string token = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->Token;
     const auto asksTheStart = [&] {
       Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
