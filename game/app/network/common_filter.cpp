@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/errors.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
@@ -22,6 +24,7 @@
 #include "game/app/texture_cache.h"
 #include "game/masters/date_time_helper.h"
 #include "game/masters/text/defined_game_text_type.h"
+#include "game/masters/text/live_result_texts.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/master_loader.h"
 #include "pumice/config.h"
@@ -132,7 +135,19 @@ Task<ResponseContext> CommonFilter::SendQuietlyAsync(Ref<RequestContext> context
 }
 
 Task<ResponseContext> CommonFilter::SendForPlayerAsync(Ref<RequestContext> context, Next next) {
-  Seal(*context);
+  // A live's finish goes only once it is on the disk: a disk that refuses it is put to the player, who frees space and
+  // tries again, or goes to the title with the finish still waiting to be written and sent after the next sign-in.
+  const auto headers = context->Options.Headers;
+  for (;;) {
+    try {
+      Seal(*context);
+      break;
+    } catch (const IoError& failure) {
+      Log::Warning(Format("The finish of {0} cannot be kept on the disk: {1}", context->MethodPath, failure.what()));
+    }
+    context->Options.Headers = headers;
+    co_await ContinueOrReturnToTitleAsync(GameText::Error, GameText::KeptFinishUnsaved, GameText::Retry);
+  }
   ++_playerCallsSent;
   const ResponseContext response = co_await next(context);
 

@@ -16,7 +16,7 @@ extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStar
     KeptLiveCountedTitle, KeptLiveBroughtGain, KeptLiveBroughtPlayerExp, KeptLiveBroughtRank, KeptLiveBroughtRanks,
     KeptLiveBroughtRanksVoltage, KeptLiveCountedNoteLost, KeptFinishGivenUp, KeptFinishGivenUpSpent,
     KeptFinishFailingAlike, KeptFinishFailingAlikeSpent;
-extern const DefinedGameTextType KeptFinishFailedGoesAgain;
+extern const DefinedGameTextType KeptFinishFailedGoesAgain, KeptFinishUnsaved;
 // clang-format on
 
 }  // namespace Game::GameText

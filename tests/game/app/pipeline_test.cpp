@@ -1378,8 +1378,8 @@ class FailingOn final : public ISerializer {
 };
 
 // The frame in which the song ends waits for no disk: the finish kept then is read back at once and written by the
-// store's own thread, its two records in one write, and its call waits for that write. A failure as the second record
-// is written leaves the disk as a kill there would: with neither.
+// store's own thread, its two records in one write, and its call waits for that write, the player told while the disk
+// refuses it. A failure as the second record is written leaves the disk as a kill there would: with neither.
 TEST_F(StartedApp, AFinishKeptAtItsSongsEndIsWrittenInOneWriteThatItsCallWaitsFor) {
   LoginSaveData::Instance()->UpdatePlayerId("A");
   const ILiveService lives{{_invoker}};
@@ -1395,11 +1395,19 @@ TEST_F(StartedApp, AFinishKeptAtItsSongsEndIsWrittenInOneWriteThatItsCallWaitsFo
   Task<> call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, finish.Body);
   RunFrames(2);
   EXPECT_EQ(_wire->Sent.Count(), 0);
-  EXPECT_TRUE(call.FailureAs<IoError>());
+  // The disk refusing it is put to the player, and the finish goes once it is written, at a retry.
+  const std::string refused =
+      "エラー|ライブの結果を端末に保存できませんでした。\n端末の空き容量を確保してからリトライしてください。|タイトルに戻る|"
+      "リトライ";
+  EXPECT_EQ(Dialogue(), refused);
+  Press(1);
+  EXPECT_EQ(Dialogue(), refused);
+  EXPECT_EQ(_wire->Sent.Count(), 0);
 
   std::filesystem::remove(inTheWay);
-  call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, finish.Body);
+  Press(1);
   RunFrames(2);
+  EXPECT_EQ(Dialogue(), "");
   ASSERT_EQ(_wire->Sent.Count(), 1);
   EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
   Preferences::Unload();
