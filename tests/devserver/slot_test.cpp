@@ -31,6 +31,19 @@ class SlotTest : public HandlerTest {
   Ref<EventSlotData> Data() {
     return ResultOf(_phone->Open<IEventService>().GetInfoAsync(EventId))->EventData.As<EventSlotData>();
   }
+  /// Chart 21 played on the main deck at a voltage, finished with its score the minutes given after its start.
+  Ref<LiveResult> PlayChart21(int voltage, const Shared::ScoreData& score, int minutesPlayed = 0) {
+    const auto live = _phone->Open<ILiveService>();
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->VoltageUseCount = voltage;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = score;
+    if (minutesPlayed != 0) Control(Format("clock +{0}m", minutesPlayed));
+    return ResultOf(live.FinishAsync(report));
+  }
 };
 
 TEST_F(SlotTest, ASpinCostsItsBetAndPaysItsPrizeTimesTheMultiplierAndIsRefusedWhatTheMachineDoesNotOffer) {
@@ -168,7 +181,6 @@ TEST_F(SlotTest, ALivesMedalsAreMultipliedByTheTimesItWasPaidFor) {
 // the boost, as the results add them up: what the server counts is what the results show.
 TEST_F(SlotTest, ALiveStartedInTheBonusTimeCountsItsRateOnThePointsAfterTheBoost) {
   LoadFinishMasters();
-  const auto live = _phone->Open<ILiveService>();
   const auto bonus = SlotSpecificBonusMaster::GetOrDefault(EventId);
   const int rate =
       EventSlot::GetSlotBonusTimeMaster(EventId, 0)
@@ -190,16 +202,9 @@ TEST_F(SlotTest, ALiveStartedInTheBonusTimeCountsItsRateOnThePointsAfterTheBoost
   for (const auto& [name, voltage, bonusLeft, played, inBonusTime] : cases) {
     SCOPED_TRACE(name);
     Control(Format("slot-machine 14 bonus:{0}", bonusLeft));
-    const auto start = New<LiveStartRequest>();
-    start->SetChartIds({21});
-    start->DeckId = _phone->User()->MainDeckId;
-    start->VoltageUseCount = voltage;
     const int before = ParseInt(Control("event-points 1401"));
-    const auto report = New<LiveFinishRequest>();
-    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
-    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
-    Control(Format("clock +{0}m", played));
-    const auto result = ResultOf(live.FinishAsync(report));
+    const auto result =
+        PlayChart21(voltage, {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50}, played);
     ASSERT_EQ(result->EventData.Count(), 1);
     // The results' sum: the line, times the boost, then the bonus time's rate on that, in single floats.
     const int boosted = result->EventData[0]->PointDetails[0]->Point * result->BoostMultiplier;
@@ -214,7 +219,6 @@ TEST_F(SlotTest, ALiveStartedInTheBonusTimeCountsItsRateOnThePointsAfterTheBoost
 // what the server counts is what the results show.
 TEST_F(SlotTest, TheMembersWhomTheEventFavoursAddTheirBonusBeforeTheBoost) {
   LoadFinishMasters();
-  const auto live = _phone->Open<ILiveService>();
   const auto deck = _phone->User()->UserDecks[_phone->User()->MainDeckId];
   const auto first = CardMaster::Get(deck->CardIds[0]);
   // A bonus on points alone: its parameter bonus is none.
@@ -227,15 +231,9 @@ TEST_F(SlotTest, TheMembersWhomTheEventFavoursAddTheirBonusBeforeTheBoost) {
   const auto bonus = EventSpecificBonusMaster::Get(EventId);
   for (const int voltage : {1, 2}) {
     SCOPED_TRACE(voltage);
-    const auto start = New<LiveStartRequest>();
-    start->SetChartIds({21});
-    start->DeckId = _phone->User()->MainDeckId;
-    start->VoltageUseCount = voltage;
     const int before = ParseInt(Control("event-points 1401"));
-    const auto report = New<LiveFinishRequest>();
-    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
-    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
-    const auto result = ResultOf(live.FinishAsync(report));
+    const auto result =
+        PlayChart21(voltage, {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50});
     ASSERT_EQ(result->EventData.Count(), 1);
     int percent = 0;
     for (const auto& card : result->Cards.Take(Deck::MainCardInDeckCount)) {

@@ -748,6 +748,23 @@ class KeptAtSignIn : public StartedApp {
     result->UserExp = userExp;
     AnswerWith(MessagePack::Serialize(result));
   }
+  /// Keeps a live's finish under play index 7 beside its start, to be asked again with "start-token".
+  void KeepWithItsStart() {
+    const ILiveService lives{{_invoker}};
+    const auto request = New<LiveFinishRequest>();
+    request->PlayIdx = 7;
+    KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
+                            KeptFinish::StartAgain{lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>()),
+                                                   "start-token"});
+  }
+  /// Answers the start asked again with a play index, and checks that the finish goes again with that index.
+  void AnswerTheStartAskedAgain(std::int64_t playIdx) {
+    const auto answer = New<LiveStartResponse>();
+    answer->PlayIdx = playIdx;
+    AnswerWith(MessagePack::Serialize(answer));
+    ASSERT_EQ(_wire->Paths.Last(), "ILiveService/FinishAsync");
+    EXPECT_EQ(MessagePack::Deserialize<Ref<LiveFinishRequest>>(_wire->Bodies.Last())->PlayIdx, playIdx);
+  }
 
   /// The records of kept finishes as they stand on the disk, to put back as a game killed at that moment left them.
   static std::vector<std::pair<std::string, std::optional<std::string>>> Disk() {
@@ -930,12 +947,7 @@ TEST_F(KeptAtSignIn, AFinishRefusedAsOfNoLiveOpenGoesAgainWithTheIndexThatItsSta
 // next sign-in asks the start again and the finish goes with the server's index, counted. A start asked again that
 // fails the same way that repeats counts towards giving the finish up as the finish's own failure does.
 TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainFailsForNowIsKeptWithItsStartAndGoesLater) {
-  const ILiveService lives{{_invoker}};
-  const PackedCall start = lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>());
-  const auto request = New<LiveFinishRequest>();
-  request->PlayIdx = 7;
-  KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
-                          KeptFinish::StartAgain{start, "start-token"});
+  KeepWithItsStart();
   const std::pair<int, std::string> failures[] = {{RpcStatus::Unavailable, _goesAgain},
                                                   {RpcStatus::DeadlineExceeded, ""},
                                                   {ToInt(ApiStatusCode::ApiAlreadyProcessing), ""},
@@ -954,19 +966,14 @@ TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainFailsForNowIsKeptWithItsStartAnd
   }
   const Task<> sent = SignIn();
   Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
-  const auto answer = New<LiveStartResponse>();
-  answer->PlayIdx = 8;
-  AnswerWith(MessagePack::Serialize(answer));
-  ASSERT_EQ(_wire->Paths.Last(), "ILiveService/FinishAsync");
-  EXPECT_EQ(MessagePack::Deserialize<Ref<LiveFinishRequest>>(_wire->Bodies.Last())->PlayIdx, 8);
+  ASSERT_NO_FATAL_FAILURE(AnswerTheStartAskedAgain(8));
   AnswerResults(120);
   EXPECT_TRUE(sent.IsSucceeded());
   EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
 
   // Failing in the same way that repeats at the sign-ins in a row, the start's failure gives the finish up at the
   // last, with its cost.
-  KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
-                          KeptFinish::StartAgain{start, "start-token"});
+  KeepWithItsStart();
   for (int signIn = 1; signIn <= KeptFinish::SignInsBeforeGivingUp; ++signIn) {
     SCOPED_TRACE(signIn);
     const Task<> again = SignIn();
@@ -1079,12 +1086,7 @@ TEST_F(KeptAtSignIn, EachKindsFinishRefusedAsOfNoLiveOpenAsksItsOwnStartAgainAnd
 // A start asked again that meets the way to the title (a server under maintenance) never had its answer: the sign-in
 // ends there, and the finish stays kept with its start for the next one, where it was given up and told refused.
 TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainMeetsTheWayToTheTitleStaysKeptWithItsStart) {
-  const ILiveService lives{{_invoker}};
-  const PackedCall start = lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>());
-  const auto request = New<LiveFinishRequest>();
-  request->PlayIdx = 7;
-  KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
-                          KeptFinish::StartAgain{start, "start-token"});
+  KeepWithItsStart();
   const Task<> sent = SignIn();
   Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
   ASSERT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
@@ -1100,11 +1102,7 @@ TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainMeetsTheWayToTheTitleStaysKeptWi
   const Task<> again = SignIn();
   Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
   ASSERT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
-  const auto answer = New<LiveStartResponse>();
-  answer->PlayIdx = 8;
-  AnswerWith(MessagePack::Serialize(answer));
-  ASSERT_EQ(_wire->Paths.Last(), "ILiveService/FinishAsync");
-  EXPECT_EQ(MessagePack::Deserialize<Ref<LiveFinishRequest>>(_wire->Bodies.Last())->PlayIdx, 8);
+  ASSERT_NO_FATAL_FAILURE(AnswerTheStartAskedAgain(8));
   AnswerResults(120);
   EXPECT_TRUE(again.IsSucceeded());
   EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
@@ -1114,16 +1112,11 @@ TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainMeetsTheWayToTheTitleStaysKeptWi
 // nothing else: refused (the server holds no answer under it), or not asked at all with its token emptied, the finish
 // is told refused with what its start spent, and no start goes without the mark that keeps it from spending again.
 TEST_F(KeptAtSignIn, AKeptStartWhoseTokenIsSpoiltIsAskedOnlyAsAnsweredBeforeAndTheFinishIsToldWithItsCost) {
-  const ILiveService lives{{_invoker}};
-  const PackedCall start = lives.StartSoloLiveAsync.Packed(New<LiveStartRequest>());
-  const auto request = New<LiveFinishRequest>();
-  request->PlayIdx = 7;
   for (const std::string& spoilt : {std::string("c3BvaWx0LTE="), std::string()}) {
     SCOPED_TRACE(spoilt.size());
     _wire->Sent.Clear();
     _wire->Paths.Clear();
-    KeptFinish::KeepFromEnd(lives.FinishAsync.Packed(request), "はじまりの歌", "コアx5", "",
-                            KeptFinish::StartAgain{start, "start-token"});
+    KeepWithItsStart();
     const auto store = KeptFinishSaveData::Load();
     store->Waiting.GetValueOrDefault("A")->StartToken = spoilt;
     store->Save();
