@@ -87,14 +87,8 @@ TEST_F(BingoTest, ABoostedLiveDrawsBallsForTheEventPointsThatItsBoostMultiplied)
     SCOPED_TRACE(voltage);
     Control("bingo-card 12 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24");
     Control("bingo-balls " + Join(" ", Array<std::string>::Generate(36, [](int i) { return std::to_string(75 - i); })));
-    const auto start = New<LiveStartRequest>();
-    start->SetChartIds({21});
-    start->DeckId = _phone->User()->MainDeckId;
-    start->VoltageUseCount = voltage;
-    const auto report = New<LiveFinishRequest>();
-    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
-    report->ScoreData = {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50};
-    const auto result = ResultOf(live.FinishAsync(report));
+    const auto result = ResultOf(live.FinishAsync(
+        StartChart21(voltage, {.Hp = 500, .Score = 150, .MaxCombo = 50, .PerfectCount = 50, .MissCount = 50})));
     ASSERT_EQ(result->BoostMultiplier, voltage);
     ASSERT_EQ(result->EventData.Count(), 1);
     const auto bingo = result->EventData[0]->EventData.As<EventBingoData>();

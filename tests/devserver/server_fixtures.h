@@ -205,6 +205,18 @@ class HandlerTest : public ContentTest {
     return _phone->Open<ITrialService>().BuyAsync(Reward::Create(category, id, amount), diamonds);
   }
 
+  /// Chart 21 started on the main deck at a voltage: the finish of that play with `score`, ready to send.
+  Ref<LiveFinishRequest> StartChart21(int voltage, const Shared::ScoreData& score) {
+    const auto start = New<LiveStartRequest>();
+    start->SetChartIds({21});
+    start->DeckId = _phone->User()->MainDeckId;
+    start->VoltageUseCount = voltage;
+    const auto report = New<LiveFinishRequest>();
+    report->PlayIdx = ResultOf(_phone->Open<ILiveService>().StartSoloLiveAsync(start))->PlayIdx;
+    report->ScoreData = score;
+    return report;
+  }
+
   std::optional<Server> _server;
   Ref<Phone> _phone;
 };

@@ -33,16 +33,9 @@ class SlotTest : public HandlerTest {
   }
   /// Chart 21 played on the main deck at a voltage, finished with its score the minutes given after its start.
   Ref<LiveResult> PlayChart21(int voltage, const Shared::ScoreData& score, int minutesPlayed = 0) {
-    const auto live = _phone->Open<ILiveService>();
-    const auto start = New<LiveStartRequest>();
-    start->SetChartIds({21});
-    start->DeckId = _phone->User()->MainDeckId;
-    start->VoltageUseCount = voltage;
-    const auto report = New<LiveFinishRequest>();
-    report->PlayIdx = ResultOf(live.StartSoloLiveAsync(start))->PlayIdx;
-    report->ScoreData = score;
+    const auto report = StartChart21(voltage, score);
     if (minutesPlayed != 0) Control(Format("clock +{0}m", minutesPlayed));
-    return ResultOf(live.FinishAsync(report));
+    return ResultOf(_phone->Open<ILiveService>().FinishAsync(report));
   }
 };
 

@@ -43,6 +43,17 @@
 namespace Game {
 namespace {
 
+/// A finish call of a case table, how it fares (a status, an answer) and what the player is then told.
+template <class Fared>
+struct FinishCase {
+  const char* Service;
+  const char* Operation;
+  Fared Outcome;
+  std::string Told;
+
+  std::string MethodPath() const { return std::string(Service) + "/" + Operation; }
+};
+
 /// Takes the network's place behind the filters: holds each attempt until the test ends it.
 struct Wire : ClientFilter {
   Task<ResponseContext> SendAsync(Ref<RequestContext> context, Next) override {
@@ -453,12 +464,7 @@ TEST_F(StartedApp, AFinishThatStaysKeptSaysSoInEachFailure) {
   const std::string kept =
       "「はじまりの歌」の結果は端末に保存されています。\n"
       "次のサインインの後や、次のライブを始める前に\nもう一度送ります。";
-  const struct {
-    const char* Service;
-    const char* Operation;
-    int Status;
-    std::string Told;
-  } cases[] = {
+  const FinishCase<int> cases[] = {
       {"ILiveService", "FinishAsync", RpcStatus::Internal,
        "確認|サーバーエラーが発生しました。\n\n" + kept + "|タイトルに戻る"},
       {"ILiveService", "FinishAsync", ToInt(ApiStatusCode::ApiAlreadyProcessing), "確認|" + kept + "|OK"},
@@ -473,21 +479,21 @@ TEST_F(StartedApp, AFinishThatStaysKeptSaysSoInEachFailure) {
       {"ITowerService", "FinishAsync", RpcStatus::DataLoss, "確認|サーバーエラーが発生しました。\n\n" + kept + "|OK"},
   };
   for (const auto& failed : cases) {
-    SCOPED_TRACE(std::string(failed.Service) + "/" + failed.Operation + " " + std::to_string(failed.Status));
+    SCOPED_TRACE(failed.MethodPath() + " " + std::to_string(failed.Outcome));
     KeptFinish::Describe("はじまりの歌", "");
     const Disposable described([] { KeptFinish::ForgetDescription(); });
     const auto invoker = New<UnaryInvoker>(failed.Service, nullptr, _filters, CallOptions());
     const Task<> call = invoker->InvokeAsync(failed.Operation, OperationMark::UseRequestToken, ToBytes("live"));
     RunFrames(2);
-    if (failed.Status == RpcStatus::DataLoss) {
+    if (failed.Outcome == RpcStatus::DataLoss) {
       _wire->Pending.TrySetResult(ResponseContext{{{HeaderKeys::Base, "garbage"}}, {}});
     } else {
-      Fail(failed.Status);
+      Fail(failed.Outcome);
     }
     EXPECT_EQ(Dialogue(), failed.Told);
     Press(0);
-    const std::string methodPath = std::string(failed.Service) + "/" + failed.Operation;
-    const bool isGivenUp = methodPath == "ILiveService/FinishAsync" && failed.Status == RpcStatus::Unavailable;
+    const std::string methodPath = failed.MethodPath();
+    const bool isGivenUp = methodPath == "ILiveService/FinishAsync" && failed.Outcome == RpcStatus::Unavailable;
     if (isGivenUp) Press(1);
     RunFrames(2);
     EXPECT_TRUE(call.IsCompleted());
@@ -838,12 +844,7 @@ TEST_F(KeptAtSignIn, AQuestAndAnAllStarLiveCountedLaterAreToldWithWhatTheirResul
   const auto response = allStar->EventData.Add(New<EventResponse>());
   response->EventId = 15;
   response->PointDetails.Add(New<EventPointDetail>())->Point = 150;
-  const struct {
-    const char* service;
-    const char* operation;
-    Bytes answer;
-    std::string told;
-  } cases[] = {
+  const FinishCase<Bytes> cases[] = {
       {"IQuestService", "FinishAsync", MessagePack::Serialize(quest),
        "ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|プレイヤーEXP|+60|OK"},
       {"IEventRaidService", "FinishRaidAllStarLiveAsync", MessagePack::Serialize(allStar),
