@@ -1,5 +1,10 @@
 #pragma once
 
+// A live's finish kept on the device until the server has answered it. Its rules live beside this file, a seam to
+// each: the records on the device (kept_finish_records.cpp), the resend with its start asked again
+// (kept_finish_resend.cpp), the kinds' table (kept_finish_kinds.cpp), and what the player is told
+// (kept_finish_told.cpp).
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,0 +1,33 @@
+#pragma once
+
+// Private to the kept finish's own files: the words and popups with which the player is told of a kept finish
+// (kept_finish_told.cpp), as the resend tells them.
+
+#include <string>
+
+#include "engine/async/task.h"
+#include "game/app/network/kept_finish.h"
+#include "game/ui/popup/popup.h"
+
+namespace Game::KeptFinish {
+
+/// What the player is told of the refused live: its title, why when the reason is the player's own, and what it cost.
+std::string Note(const KeptFinishRecord& kept, const RpcException* error = nullptr);
+/// What the player is told of a finish given up: by the player's own choice, or by the game after the sign-ins at
+/// which it failed alike, with what it cost.
+std::string GivenUpNote(const KeptFinishRecord& kept, bool isChosen);
+/// What the player is told of a live whose kept finish is lost, named where its note reads.
+std::string LostNote(const KeptLiveRecord& live);
+
+Task<> TellAsync(std::string message);
+/// True for `ok`; `onPressed` is told the button at its press, before the question closes.
+Task<bool> AskAsync(std::string message, std::string cancel, std::string ok, Popup::PressHandler onPressed);
+/// Goes no more, on the disk before the player is told `note`, and forgotten once told: a game ended while it shows
+/// tells it again after the next sign-in, and never sends it.
+Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::string note);
+
+/// The missions that the answer of a finish counted later cleared, and those of the calls after it, held until the
+/// player has been told what its live brought.
+Disposable& HeldUntilTold();
+
+}  // namespace Game::KeptFinish
