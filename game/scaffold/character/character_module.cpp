@@ -116,10 +116,12 @@ Task<> CharacterModule::ShowAsync(DressedCharacter character, Greeting greeting,
   if (greeting) TalkAsync(*greeting).Forget();
 }
 
+// The login bonus stands over whichever scene the day changed on, so neither that scene's wish to hide her window nor
+// its shift of it applies: her window stands under her, as after a sign-in.
 Task<Task<>> CharacterModule::ShowLoginBonusAsync() {
   co_await HideAsync();
   co_await CreateAsync(Random::Pick(Favorites().Concat(CafePeople())));
-  co_return TalkAsync(Live2DUIChatCategory::LoginBonus);
+  co_return SpeakAsync(Live2DUIChatCategory::LoginBonus, /*forcePlayNext=*/false, /*showWindow=*/true, /*windowShift=*/0);
 }
 
 Task<> CharacterModule::MoveAsync(Live2DUIPosition position, CancellationToken token) {
@@ -171,17 +173,22 @@ Task<> CharacterModule::HideMessageWindowAsync(CancellationToken token) {
 }
 
 Task<> CharacterModule::TalkAsync(Live2DUIChatCategory category, bool forcePlayNext, std::optional<bool> showWindow) {
+  return SpeakAsync(category, forcePlayNext, showWindow.value_or(SceneShowsWindow()), SceneWindowShift());
+}
+
+Task<> CharacterModule::SpeakAsync(Live2DUIChatCategory category, bool forcePlayNext, bool showWindow,
+                                   float windowShift) {
   if (IsMessagePlaying()) {
     _messageTween.Complete();
     if (!forcePlayNext) co_return;
   }
   const CancellationToken token = _talkCanceller.Token();
   const auto speech = _character->Talk(category);
-  if (!speech.Chat || !showWindow.value_or(SceneShowsWindow())) co_return;
+  if (!speech.Chat || !showWindow) co_return;
 
   Tween::KillAll(_messageWindow);
   const Vector3 place = _messageWindow->LocalPosition();
-  _messageWindow->SetLocalPosition({SceneWindowShift(), place.y, place.z});
+  _messageWindow->SetLocalPosition({windowShift, place.y, place.z});
   Tween::Scale(_messageWindow, 1, FadeTime).SetEase(Ease::OutBack);
   _messageTween = TypeMessage(speech.Chat->Message).CompleteOn(token);
   co_await _messageTween;

@@ -72,6 +72,8 @@ class CharacterModule : public FadeModuleBase {
  private:
   void LateUpdate() override;
   Task<> CreateAsync(DressedCharacter character, CancellationToken token = {});
+  /// `windowShift` moves her window across from its place under her.
+  Task<> SpeakAsync(Live2DUIChatCategory category, bool forcePlayNext, bool showWindow, float windowShift);
   Task<> RemoveAsync();
   void ConnectDisplay(const Ref<CharacterMaster>& character);
   void OpenCharacterTop(const Ref<CharacterMaster>& character);
