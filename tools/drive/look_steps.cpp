@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "engine/render/mask.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
@@ -27,6 +28,14 @@ std::string Mismatch(const ScreenView& view, const GameObject& object, const Ste
     const auto rect = object.GetRectTransform();
     const std::string own = Format("{0:0}x{1:0}", rect->Width(), rect->Height());
     if (own != size->Text) return "is " + own + " in its own units";
+  }
+  if (const auto picture = step.Option("picture")) {
+    // A picture is named after the file that it was read from.
+    const auto graphic = object.GetComponent<PictureGraphic>();
+    if (!graphic) return "is no picture";
+    const auto texture = graphic->ShownTexture();
+    if (!texture) return "shows no picture";
+    if (!Contains(texture->Name, picture->Text)) return "shows \"" + texture->Name + '"';
   }
   if (const auto lines = step.Option("lines")) {
     const auto text = object.GetComponent<Text>();
@@ -79,11 +88,12 @@ void Expect(Driver& driver, const Step& step, double timeout) {
   driver.WaitOut(obstacle, step.NumberOption("timeout", timeout));
 }
 
-const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH] [lines=N]",
+const StepDefinition expect("expect TARGET [STATE] [text=TEXT] [size=WxH] [lines=N] [picture=WORDS]",
                             "it shows soon; a state is on, off, enabled, disabled, mirrored or unmirrored (drawn "
                             "left to right or the other way), or whole (a text that fits its box, with no need to "
                             "scroll); a size is its own, before any "
-                            "scale of it or its parents; lines count those that a text is drawn on",
+                            "scale of it or its parents; lines count those that a text is drawn on; a picture is "
+                            "one whose file's name holds those words",
                             [](Driver& driver, const Step& step) { Expect(driver, step, Driver::DefaultTimeout); });
 
 /// The number that a text shows, its digits read apart from the commas and words around them; none without digits.
