@@ -163,4 +163,15 @@ void SaveDataWrite::CommitBehind() const {
   if (!_changes.empty()) Preferences::ApplyBehind(_changes);
 }
 
+bool SaveDataWrite::CommitOrLater() const {
+  try {
+    Commit();
+    return true;
+  } catch (const SaveDataSerializeException& failure) {
+    Log::Warning(Format("Saved records wait to be written until the disk takes them: {0}", failure.what()));
+  }
+  CommitBehind();
+  return false;
+}
+
 }  // namespace Pumice

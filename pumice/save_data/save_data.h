@@ -116,6 +116,11 @@ class SaveDataWrite {
   /// `SaveSoon`, for what must not be lost: on the disk before `SaveDataBase::Flush` returns, and before any record
   /// saved after it is.
   void CommitBehind() const;
+  /// On the disk when it returns, as `Commit`; where the disk refuses it, read back at once all the same and written as
+  /// `CommitBehind` writes, again and again as the game plays on until the disk takes it, and false. For what settles
+  /// what has already come to pass, such as forgetting a call that the server has answered, which a game killed before
+  /// it lands finds as it was.
+  bool CommitOrLater() const;
 
  private:
   SaveDataWrite& Add(SaveDataBase::Describer describe, const SaveDataBase* record);

@@ -1,5 +1,7 @@
 #include "pumice/save_data/save_data.h"
 
+#include <filesystem>
+
 #include "engine/serialization/record_definition.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/save_data/save_data_manager.h"
@@ -87,6 +89,30 @@ TEST_F(SaveDataTest, AnUnreadableRecordIsSetAsideAndItsDefaultTakesItsPlace) {
   EXPECT_EQ(LoginSaveData::Load()->Token, "first");
   EXPECT_TRUE(LoginSaveData::IsExist());
   EXPECT_FALSE(Preferences::HasKey(_key + ".damaged"));
+}
+
+// A write that settles what has come to pass lands at once where it can; where the disk refuses it, it reads back at
+// once all the same and lands as soon as the disk takes writes, while one that cannot wait fails and leaves the store
+// as it was.
+TEST_F(SaveDataTest, AWriteThatMayLandLaterReadsAtOnceAndLandsOnceTheDiskTakesIt) {
+  SaveToken("first");
+  const auto login = LoginSaveData::Load();
+  login->Token = "second";
+  EXPECT_TRUE(SaveDataWrite().Save(*login).CommitOrLater());
+  EXPECT_EQ(LoginSaveData::Load()->Token, "second");
+
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  std::filesystem::create_directory(inTheWay);
+  login->Token = "third";
+  EXPECT_THROW(SaveDataWrite().Save(*login).Commit(), SaveDataSerializeException);
+  EXPECT_EQ(LoginSaveData::Load()->Token, "second");
+  EXPECT_FALSE(SaveDataWrite().Delete<LoginSaveData>().CommitOrLater());
+  EXPECT_FALSE(LoginSaveData::IsExist());
+  EXPECT_THROW(SaveDataBase::Flush(), IoError);
+  std::filesystem::remove(inTheWay);
+  SaveDataBase::Flush();
+  Preferences::Unload();
+  EXPECT_FALSE(LoginSaveData::IsExist());
 }
 
 }  // namespace
