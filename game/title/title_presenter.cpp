@@ -1,6 +1,10 @@
 #include "game/title/title_presenter.h"
 
 #include "engine/app/application.h"
+#include "engine/core/errors.h"
+#include "engine/core/failures.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "game/account/transfer/take_over.h"
 #include "game/app/android_back_key.h"
@@ -31,9 +35,11 @@
 #include "game/title/title_view.h"
 #include "game/ui/movie/movie_player.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/popup/popup.h"
 #include "pumice/asset_management/revision_manager.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/popup/popup_creator.h"
+#include "pumice/save_data/save_data.h"
 #include "pumice/scene/scene_manager.h"
 #include "pumice/sound/bgm_player.h"
 #include "pumice/sound/single_acb_player.h"
@@ -164,7 +170,22 @@ Task<> TitlePresenter::TellOfResetSettingsAsync() {
   }
 }
 
+// Signing in writes the login, and the kept finish that goes with it: a device that refuses every write is told, and
+// the player frees room and starts again, here or with the next tap.
 Task<> TitlePresenter::StartAsync() {
+  for (;;) {
+    const auto started = co_await StartOnceAsync().Settled();
+    const bool isUnwritten = started.FailureAs<SaveDataSerializeException>() || started.FailureAs<IoError>();
+    if (!isUnwritten || IsDestroyed() || IsReturningToTitle()) co_return started.Result();
+    Log::Warning(Format("The start cannot write the device's storage: {0}", Failures::Describe(started.Failure())));
+    if (!co_await Popup(GameText::Error)
+             .ShowOkCancelPopupAsync(GameText::StorageUnwritable, GameText::Close, GameText::Retry)) {
+      co_return;
+    }
+  }
+}
+
+Task<> TitlePresenter::StartOnceAsync() {
   _startButton->SetInteractable(false);
   Disposable retry([this] {
     _startButton->SetInteractable(true);

@@ -37,6 +37,7 @@ class TitlePresenter : public ModuleBase {
   static Task<> TellOfResetSettingsAsync();
 
   Task<> StartAsync();
+  Task<> StartOnceAsync();
   Task<> OpenMenuAsync();
   Task<> PlayMovieAsync();
   Task<> ConfirmClearCacheAsync();

@@ -9,7 +9,7 @@ namespace Game::GameText {
 extern const DefinedGameTextType AccountNotFoundError, DeleteAccountHeader, DeleteAccountConfirm,
     DeleteAccountFinalHeader, DeleteAccountFinalConfirm, DeleteAccountFinishHeader, DeleteAccountFinish,
     ContinueSNSTransferConfirm, PlayOpeningMovieConfirm, ClearCacheConfirm, QuitAppConfirm, PlayerID, AppVersion,
-    License, Agree, SavedDataReset, KeptFinishLost, KeptFinishLostSpent, KeptFinishLostUntitled;
+    License, Agree, SavedDataReset, StorageUnwritable, KeptFinishLost, KeptFinishLostSpent, KeptFinishLostUntitled;
 // clang-format on
 
 }  // namespace Game::GameText
