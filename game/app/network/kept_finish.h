@@ -185,7 +185,7 @@ void GiveUp(const std::string& methodPath);
 /// takes, spent elsewhere since its start), as the pipeline tells it; empty for another call.
 std::string RefusalNote(const std::string& methodPath, const RpcException& error);
 /// What the player is told beside a failure of that call that keeps its finish: that the live's result is kept and goes
-/// again; empty for another call.
+/// again; empty for another call, and once the player has been told so as the finish went again.
 std::string KeptNote(const std::string& methodPath);
 /// The same for that call as it goes, and for a start that the kept finish of the player asks again beside it, marked
 /// as answered before, whose failure that may change keeps the finish too.

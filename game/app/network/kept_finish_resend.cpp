@@ -10,6 +10,7 @@
 #include "game/app/network/kept_finish_kinds.h"
 #include "game/app/network/kept_finish_records.h"
 #include "game/app/network/kept_finish_told.h"
+#include "game/app/network/return_to_title.h"
 #include "game/app/save_data/login_save_data.h"
 #include "game/masters/text/live_result_texts.h"
 #include "game/masters/text/title_texts.h"
@@ -62,9 +63,17 @@ std::vector<int> SendersStatuses() {
   return handled;
 }
 
-/// Goes again with its token; answered, it is forgotten as it arrives.
-Task<Bytes> SendOnceAsync(const KeptFinishRecord& kept) {
-  return ApiClient::SendAgainAsync(kept.MethodPath, kept.Arguments, kept.Token, SendersStatuses());
+/// Goes again with its token; answered, it is forgotten as it arrives. Met by the way to the title, as a server under
+/// maintenance or an expired session, its notice has said that the live's result goes again (`KeptNote`), where the
+/// player had not heard so: the next ones say nothing more of it.
+Task<Bytes> SendOnceAsync(Ref<KeptFinishRecord> kept) {
+  const auto sent =
+      co_await ApiClient::SendAgainAsync(kept->MethodPath, kept->Arguments, kept->Token, SendersStatuses()).Settled();
+  if (!sent.IsSucceeded() && IsReturningToTitle() && !kept->IsToldItGoesAgain) {
+    kept->IsToldItGoesAgain = true;
+    Keep(kept);
+  }
+  co_return sent.Result();
 }
 
 /// The finish made again with the play index of the server's record, which its start asked again with its token
@@ -111,10 +120,10 @@ Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
 
 /// Goes again with its token; refused as of no live open, with the index that its start asked again gives.
 Task<Bytes> SendKeptAsync(Ref<KeptFinishRecord> kept) {
-  const auto sent = co_await SendOnceAsync(*kept).Settled();
+  const auto sent = co_await SendOnceAsync(kept).Settled();
   const auto* error = sent.FailureAs<RpcException>();
   if (error && error->Is(ApiStatusCode::LiveAlreadyEnded) && co_await TakeServersIndexAsync(kept)) {
-    co_return co_await SendOnceAsync(*kept);
+    co_return co_await SendOnceAsync(kept);
   }
   co_return sent.Result();
 }

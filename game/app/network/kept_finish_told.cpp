@@ -54,6 +54,12 @@ Ref<LiveResult> ResultOf(const CountedLiveRecord& live) {
   }
 }
 
+/// That the live's result is kept and goes again, said beside a failure of its finish until the player has heard it at
+/// a sign-in or before a start: from then on its failures say nothing more of it.
+std::string GoesAgainNote(const Ref<KeptFinishRecord>& kept) {
+  return kept && !kept->IsToldItGoesAgain ? GameText::KeptFinishFailedGoesAgain.Format(kept->Title) : "";
+}
+
 }  // namespace
 
 std::string Note(const KeptFinishRecord& kept, const RpcException* error) {
@@ -110,16 +116,13 @@ std::string RefusalNote(const std::string& methodPath, const RpcException& error
   return kept ? Note(*kept, &error) : "";
 }
 
-std::string KeptNote(const std::string& methodPath) {
-  const auto kept = KeptFor(methodPath);
-  return kept ? GameText::KeptFinishFailedGoesAgain.Format(kept->Title) : "";
-}
+std::string KeptNote(const std::string& methodPath) { return GoesAgainNote(KeptFor(methodPath)); }
 
 std::string KeptNote(const RequestContext& context) {
   if (!context.Options.Headers.ContainsKey(HeaderKeys::AnsweredBefore)) return KeptNote(context.MethodPath);
   const auto kept = KeptOfSignedIn();
   const bool isItsStart = kept && IsFinish(kept->MethodPath) && kept->StartMethodPath == context.MethodPath;
-  return isItsStart ? GameText::KeptFinishFailedGoesAgain.Format(kept->Title) : "";
+  return isItsStart ? GoesAgainNote(kept) : "";
 }
 
 bool SaysWhy(const std::string& methodPath, const RpcException& error) { return IsShortOfVoltage(methodPath, &error); }

@@ -1180,6 +1180,48 @@ TEST_F(KeptAtSignIn, AFinishThatFailsTheSameWayAtSeveralSignInsIsGivenUpWithItsC
   EXPECT_FALSE(KeptFinishSaveData::IsExist());
 }
 
+// A kept finish that meets the way to the title as it goes again, under maintenance or with its session expired, is
+// told that its result is kept and goes again beside that notice at the first failing sign-in alone, as one failing
+// otherwise is told once: the next sign-ins and the start of a live, whichever way they fail, say nothing more of it.
+TEST_F(KeptAtSignIn, OnlyTheFirstFailingSignInSaysThatTheResultGoesAgainThoughItLeadsToTheTitle) {
+  const int maintenance = ToInt(ApiStatusCode::Maintenance);
+  const int expired = ToInt(ApiStatusCode::UserSessionExpired);
+  const std::string kept =
+      "\n\n「はじまりの歌」の結果は端末に保存されています。\n次のサインインの後や、次のライブを始める前に\n"
+      "もう一度送ります。";
+  const std::string underMaintenance = "確認|ただいまメンテナンス中です。";
+  const std::string sessionExpired = "確認|セッションが切断されました。";
+  const std::pair<int, std::string> firsts[] = {{RpcStatus::Internal, _goesAgain},
+                                                {maintenance, underMaintenance + kept + "|タイトルに戻る"},
+                                                {expired, sessionExpired + kept + "|タイトルに戻る"}};
+  for (const auto& [first, toldFirst] : firsts) {
+    SCOPED_TRACE(first);
+    Keep("live 1");
+    const std::tuple<bool, int, std::string> tries[] = {{true, first, toldFirst},
+                                                        {true, maintenance, underMaintenance + "|タイトルに戻る"},
+                                                        {true, expired, sessionExpired + "|タイトルに戻る"},
+                                                        {false, maintenance, underMaintenance + "|タイトルに戻る"},
+                                                        {true, RpcStatus::Internal, ""}};
+    for (const auto& [isSignIn, status, dialogue] : tries) {
+      SCOPED_TRACE(std::string(isSignIn ? "sign-in " : "start ") + std::to_string(status));
+      const Task<> sent = isSignIn ? SignIn() : Start();
+      ASSERT_EQ(_wire->Paths.Last(), "ILiveService/FinishAsync");
+      Fail(status, status == maintenance ? "ただいまメンテナンス中です。" : "");
+      EXPECT_EQ(Dialogue(), dialogue);
+      if (!dialogue.empty()) Press(0);
+      EXPECT_EQ(Dialogue(), "");
+      EXPECT_TRUE(sent.IsCompleted());
+      EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+    }
+    const Task<> sent = SignIn();
+    AnswerResults(120);
+    EXPECT_TRUE(sent.IsSucceeded());
+    ExpectTells(KeptFinish::TellCountedAsync,
+                "ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|プレイヤーEXP|+120|OK");
+    EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  }
+}
+
 // The note of what a live counted later brought, spoilt or emptied before the player is told: the player still hears
 // that a live's result went through, once, though its details are lost.
 TEST_F(KeptAtSignIn, ALiveCountedWhoseNoteIsSpoiltIsStillTold) {
