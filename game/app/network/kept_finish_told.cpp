@@ -84,7 +84,10 @@ Task<> TellAsync(std::string message) {
 
 Task<bool> AskAsync(std::string message, std::string cancel, std::string ok, Popup::PressHandler onPressed) {
   const auto reachable = InputBlockController::GiveWayWhileHeld();
-  co_return co_await Popup().OnPressed(std::move(onPressed)).ShowOkCancelPopupAsync(message, cancel, ok);
+  co_return co_await Popup()
+      .OnPressed(std::move(onPressed))
+      .BackKeyPresses(1)
+      .ShowOkCancelPopupAsync(message, cancel, ok);
 }
 
 std::string GivenUpNote(const KeptFinishRecord& kept, bool isChosen) {

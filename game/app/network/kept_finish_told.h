@@ -20,7 +20,8 @@ std::string GivenUpNote(const KeptFinishRecord& kept, bool isChosen);
 std::string LostNote(const KeptLiveRecord& live);
 
 Task<> TellAsync(std::string message);
-/// True for `ok`; `onPressed` is told the button at its press, before the question closes.
+/// True for `ok`, which the back key presses too: a player who steps away from the question keeps the finish, and
+/// gives it up only at `cancel`'s own press. `onPressed` is told the button at its press, before the question closes.
 Task<bool> AskAsync(std::string message, std::string cancel, std::string ok, Popup::PressHandler onPressed);
 /// Goes no more, on the disk before the player is told `note`, and forgotten once told: a game ended while it shows
 /// tells it again after the next sign-in, and never sends it.

@@ -26,8 +26,10 @@ Task<Array<Task<Unit>>> FillAsync(Ref<SimplePopup> popup, Popup declared, std::s
     const bool isPrimary = presses.Any() || (declared.IsMainButtonAlone() && captions.Count() == 1);
     const auto button = co_await popup->AddBottomButtonAsync(isPrimary);
     button->SetText(caption);
+    if (presses.Count() == declared.BackKeyButton()) popup->SetBackKeyButton(button);
     presses.Add(AddSE(button->OnClick(), isPrimary ? OutgameSE::OK : OutgameSE::Cancel).FirstAsync());
   }
+  if (declared.BackKeyButton() >= presses.Count()) throw ArgumentError("The back key's button is not there");
   co_return presses;
 }
 
@@ -90,6 +92,11 @@ Popup& Popup::MainButtonAlone() {
 
 Popup& Popup::OnPressed(PressHandler pressed) {
   _pressed = std::move(pressed);
+  return *this;
+}
+
+Popup& Popup::BackKeyPresses(int button) {
+  _backKeyButton = button;
   return *this;
 }
 

@@ -38,9 +38,12 @@ class Popup {
   Popup& MainButtonAlone();
   /// Does what the choice settles at the press, before the popup closes: a game that ends as it closes has done it.
   Popup& OnPressed(PressHandler pressed);
+  /// The back key presses that button, by its index, in place of the first: for a question whose first button gives
+  /// something up, so that a player who steps away keeps it.
+  Popup& BackKeyPresses(int button);
 
-  /// The index of the button that was pressed. The first is the plain one, which the back key presses, and the others
-  /// are main ones. An empty message adds no text, for a popup that is a picture or pieces.
+  /// The index of the button that was pressed. The first is the plain one, which the back key presses unless declared
+  /// otherwise, and the others are main ones. An empty message adds no text, for a popup that is a picture or pieces.
   Task<int> ShowPopupAsync(std::string message, Array<std::string> buttons) const;
   Task<> ShowOkPopupAsync(std::string message, std::string button = "OK") const;
   /// True for the second button.
@@ -60,6 +63,7 @@ class Popup {
   const PiecesAdder& AddedPieces() const { return _addPieces; }
   bool IsMainButtonAlone() const { return _isMainButtonAlone; }
   const PressHandler& Pressed() const { return _pressed; }
+  int BackKeyButton() const { return _backKeyButton; }
 
  private:
   std::string _title;
@@ -67,6 +71,7 @@ class Popup {
   PiecesAdder _addPieces;
   bool _isMainButtonAlone = false;
   PressHandler _pressed;
+  int _backKeyButton = 0;
 };
 
 }  // namespace Game

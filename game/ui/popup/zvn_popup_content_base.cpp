@@ -28,7 +28,9 @@ void ZVNPopupContentBase::SetTitle(std::string title) {
 }
 
 Task<> ZVNPopupContentBase::ShowAsync() {
-  if (const auto first = Frame()->BottomButtonContainer()->GetComponentInChildren<ButtonElement>()) {
+  if (const auto named = _backKeyButton.Lock()) {
+    AndroidBackKey::RegisterClickCallback(named->GetButton());
+  } else if (const auto first = Frame()->BottomButtonContainer()->GetComponentInChildren<ButtonElement>()) {
     AndroidBackKey::RegisterClickCallback(first->GetButton());
   }
   return WhenAll(Base::ShowAsync(), FitToPortraitAsync());

@@ -17,8 +17,11 @@ class ZVNPopupContentBase : public PopupContentBase {
  public:
   void SetTitle(std::string title);
 
-  /// Gives the back key to the first bottom button. Ends when the popup has opened.
+  /// Gives the back key to the first bottom button, or to the one named below. Ends when the popup has opened.
   Task<> ShowAsync() override;
+  /// The back key presses `button` in place of the first, at a question whose first button gives something up: the
+  /// player who steps away keeps it, and gives it up only by pressing that button. Named before the show.
+  void SetBackKeyButton(const Ref<ButtonElement>& button) { _backKeyButton = button; }
   /// Ends when the popup is gone, whether it was hidden or destroyed.
   Task<> WaitHideAsync();
 
@@ -47,6 +50,8 @@ class ZVNPopupContentBase : public PopupContentBase {
  private:
   Task<> HideOnOutsideTapAsync(OutgameSE sound);
   Task<> FitToPortraitAsync();
+
+  Weak<ButtonElement> _backKeyButton;
 };
 
 }  // namespace Game

@@ -1,5 +1,7 @@
+#include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "game/app/android_back_key.h"
 #include "game/ui/popup/popup.h"
 #include "game/ui/popup/popup_elements.h"
 #include "game/ui/popup/simple_popup.h"
@@ -76,6 +78,32 @@ TEST_F(DeclaredPopup, TellsThePressAtOnceBeforeItCloses) {
   EXPECT_FALSE(answer.IsCompleted());
   EXPECT_TRUE(Await(answer, 120));
   EXPECT_EQ(pressed, std::vector<int>{1});
+}
+
+TEST_F(DeclaredPopup, TheBackKeyPressesTheFirstButtonUnlessTheQuestionNamesAnother) {
+  GameObject::Create("BackKey")->AddComponent<AndroidBackKey>();
+  const struct {
+    std::optional<int> named;
+    int pressed;
+  } cases[] = {{std::nullopt, 0}, {0, 0}, {1, 1}, {2, 2}};
+  for (const auto& [named, pressed] : cases) {
+    SCOPED_TRACE(named.value_or(-1));
+    Popup popup;
+    if (named) popup.BackKeyPresses(*named);
+    const Task<int> answer = popup.ShowPopupAsync("結果をあきらめますか？", {"あきらめる", "あとで", "リトライ"});
+    RunSeconds(1);
+    ASSERT_TRUE(IsOpen());
+    // The plain button stays first, and the main ones after it: only the key's press moves.
+    EXPECT_EQ(Buttons(),
+              (std::vector<std::pair<std::string, bool>>{{"あきらめる", false}, {"あとで", true}, {"リトライ", true}}));
+    InputFeed::PressBackKey();
+    EXPECT_EQ(Await(answer, 120), pressed);
+    EXPECT_FALSE(IsOpen());
+  }
+
+  const Task<int> missing = Popup().BackKeyPresses(1).ShowPopupAsync("お知らせ", {"OK"});
+  RunSeconds(1);
+  EXPECT_THROW(missing.Result(), ArgumentError);
 }
 
 TEST_F(DeclaredPopup, ALoneButtonIsPlainUnlessDeclaredTheMainOne) {
