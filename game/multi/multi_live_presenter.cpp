@@ -27,6 +27,7 @@
 #include "game/masters/text/multi_texts.h"
 #include "game/multi/multi_connection_holder_module.h"
 #include "game/ui/popup/message.h"
+#include "game/ui/popup/popup.h"
 #include "game/ui/widgets/multi_ticker.h"
 #include "pumice/scene/scene_manager.h"
 #include "shared/logic/live_calculator.h"
@@ -88,8 +89,9 @@ Task<> MultiPauseManager::InterruptAsync() {
   const auto sound = SoundManager.Lock();
   Time::SetTimeScale(0);
   if (sound && !sound->IsFinished()) sound->TogglePause();
-  const bool isAlone =
-      co_await ShowConfirmAsync(GameText::NetworkDisconnected, GameText::Retire, GameText::RestartAlone);
+  // The back key goes on alone: a player who steps away has not chosen to give the live up.
+  const bool isAlone = co_await Popup().BackKeyPresses(1).ShowOkCancelPopupAsync(
+      GameText::NetworkDisconnected, GameText::Retire, GameText::RestartAlone);
   Time::SetTimeScale(1);
   if (isAlone) {
     // The song goes back a second, so that the player can find the rhythm again.

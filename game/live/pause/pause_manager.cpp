@@ -90,16 +90,21 @@ Task<> NormalPauseManager::PauseWithPopupAsync() {
     optionButton->Initialize();
     AddSE(optionButton->OnClick()).Subscribe(popup, [owner = popup.Get()] { return ShowOptionsAsync(owner); });
   }
-  co_await AddButtonAsync(popup, GameText::Restart, true, &NormalPauseManager::ResumeAsync);
+  const auto resume = co_await AddButtonAsync(popup, GameText::Restart, true, &NormalPauseManager::ResumeAsync);
+  // The back key presses リタイア, whose question it then cancels; a live that retires without one resumes at it
+  // instead, since a second press of the key that paused it would give it up.
+  if (RetiresUnasked()) popup->SetBackKeyButton(resume);
   popup->ShowAsync().Forget();
 }
 
-Task<> NormalPauseManager::AddButtonAsync(Ref<SimplePopup> popup, std::string caption, bool isPrimary, Flow flow) {
+Task<Ref<ButtonElement>> NormalPauseManager::AddButtonAsync(Ref<SimplePopup> popup, std::string caption, bool isPrimary,
+                                                            Flow flow) {
   const auto button = co_await popup->AddBottomButtonAsync(isPrimary);
   button->SetText(caption);
   AddSE(button->OnClick()).Subscribe(popup, [self = Ref(this), flow, owner = Weak(popup.Get())] {
     return ((*self).*flow)(owner.Lock());
   });
+  co_return button;
 }
 
 Task<> NormalPauseManager::ResumeAsync(Ref<SimplePopup> popup) {
@@ -121,10 +126,13 @@ Task<> NormalPauseManager::SkipAsync(Ref<SimplePopup> popup) {
   co_await popup->HideAsync();
 }
 
+bool NormalPauseManager::RetiresUnasked() const {
+  return _startInfo->IsLesson() || _startInfo->Mode().Rules(*_startInfo).RetiresFreely;
+}
+
 Task<> NormalPauseManager::GiveUpAsync(Ref<SimplePopup> popup) {
   const LiveRules rules = _startInfo->Mode().Rules(*_startInfo);
-  const bool costsNothing = _startInfo->IsLesson() || rules.RetiresFreely;
-  if (!costsNothing && !co_await Popup::ConfirmLiveRetireAsync(rules.RetireQuestion)) co_return;
+  if (!RetiresUnasked() && !co_await Popup::ConfirmLiveRetireAsync(rules.RetireQuestion)) co_return;
 
   Exit();
   co_await WhenAll(LeaveAsync(), popup->HideAsync());

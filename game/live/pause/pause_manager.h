@@ -7,6 +7,9 @@
 namespace Engine {
 class Type;
 }
+namespace Pumice {
+class ButtonElement;
+}
 
 namespace Game {
 
@@ -54,7 +57,9 @@ class NormalPauseManager : public PauseManagerBase {
  private:
   using Flow = Task<> (NormalPauseManager::*)(Ref<SimplePopup>);
 
-  Task<> AddButtonAsync(Ref<SimplePopup> popup, std::string caption, bool isPrimary, Flow flow);
+  Task<Ref<ButtonElement>> AddButtonAsync(Ref<SimplePopup> popup, std::string caption, bool isPrimary, Flow flow);
+  /// A lesson's, a tower's, a quest's or a training live's retire asks nothing and costs nothing.
+  bool RetiresUnasked() const;
   Task<> GiveUpAsync(Ref<SimplePopup> popup);
   Task<> RetryAsync(Ref<SimplePopup> popup);
   Task<> SkipAsync(Ref<SimplePopup> popup);
