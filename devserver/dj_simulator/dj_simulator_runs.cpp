@@ -46,6 +46,18 @@ void RequirePlayedSongs(const Array<int>& musicIds) {
   for (const int musicId : musicIds) Require(MusicMaster::GetOrDefault(musicId) != nullptr);
 }
 
+/// Refuses songs that a set list's run cannot have played: it plays the list's songs in their order, each once, and
+/// passes over one whose chart could not load.
+void RequireSetlistOrder(int setlistId, const Array<int>& musicIds) {
+  const auto setlist = DJSimulatorSetlistMaster::Get(setlistId)->GetMusics();
+  int next = 0;
+  for (const int musicId : musicIds) {
+    while (next < setlist.Count() && setlist[next]->MusicPrimaryKey != musicId) ++next;
+    Require(next < setlist.Count());
+    ++next;
+  }
+}
+
 /// Refuses a report of any run but the open one, and songs that the game does not have.
 Ref<OpenDJRun> CloseRun(const Account& account, std::int64_t playIdx, const Array<int>& musicIds) {
   const auto runs = account.Get<DJRuns>();
@@ -110,11 +122,7 @@ HANDLE(ILiveService, FinishDJSimulatorAsync, Ref<DJSimulatorFinishRequest> reque
   try {
     Require(seconds >= LiveConsts::DJSimulatorMinimumSeconds && request->MusicIds.Any(),
             ApiStatusCode::ConditionNotSatisfied);
-    if (open->SetlistId != 0) {
-      const auto setlist = DJSimulatorSetlistMaster::Get(open->SetlistId)->GetMusics().Select(
-          [](const Ref<DJSimulatorSetlistMusicMaster>& song) { return song->MusicPrimaryKey; });
-      for (const int musicId : request->MusicIds) Require(setlist.Contains(musicId));
-    }
+    if (open->SetlistId != 0) RequireSetlistOrder(open->SetlistId, request->MusicIds);
     RequirePlayedSongs(request->MusicIds);
     // The voltage that the run owes may have been spent elsewhere since it opened.
     RequireVoltage(account, open->VoltageOwed);

@@ -1,7 +1,23 @@
+#include "game/masters/club/dj_simulator_masters.h"
 #include "tests/devserver/server_fixtures.h"
 
 namespace DevServer {
 namespace {
+
+/// Set list 1 as three songs: 3, 6 and 4.
+void LoadSetlistOfThree() {
+  DJSimulatorSetlistMusicMaster::Table().LoadJson(R"([{"SetlistPrimaryKey": 1, "Order": 1, "MusicPrimaryKey": 3},
+                                                      {"SetlistPrimaryKey": 1, "Order": 2, "MusicPrimaryKey": 6},
+                                                      {"SetlistPrimaryKey": 1, "Order": 3, "MusicPrimaryKey": 4}])");
+}
+
+Ref<DJSimulatorFinishRequest> FinishOf(std::int64_t playIdx, Array<int> musicIds) {
+  const auto request = New<DJSimulatorFinishRequest>();
+  request->PlayIdx = playIdx;
+  request->MusicIds = std::move(musicIds);
+  request->IsEnded = true;
+  return request;
+}
 
 int VoltageOf(const Ref<LiveStartResponse>& start) {
   return start->Staminas[StaminaCategory::Voltage]->LastModifiedValue;
@@ -60,14 +76,11 @@ TEST_F(HandlerTest, ADJRunIsRefusedForItsDeckItsSetListOrItsVoltage) {
 // the open run that is refused ends it unpaid, as the game tells the player that the run's result was not taken: the
 // run's finish or report after it is refused as of no run open, so that nothing counts later what was told refused.
 TEST_F(HandlerTest, ADJRunsFinishRefusedBeforeTheRewardTimeOrForItsSongsEndsTheRun) {
+  LoadSetlistOfThree();
   const auto live = _phone->Open<ILiveService>();
   const int deckId = _phone->User()->MainDeckId;
   const auto finish = [&](std::int64_t playIdx, Array<int> musicIds) {
-    const auto request = New<DJSimulatorFinishRequest>();
-    request->PlayIdx = playIdx;
-    request->MusicIds = musicIds;
-    request->IsEnded = true;
-    return StatusOf(live.FinishDJSimulatorAsync(request));
+    return StatusOf(live.FinishDJSimulatorAsync(FinishOf(playIdx, std::move(musicIds))));
   };
   const struct {
     const char* Name;
@@ -80,6 +93,8 @@ TEST_F(HandlerTest, ADJRunsFinishRefusedBeforeTheRewardTimeOrForItsSongsEndsTheR
       {"without songs", 0, "clock +3m", {}, ApiStatusCode::ConditionNotSatisfied},
       {"a song the game lacks", 0, "clock +3m", {2, 999}, ApiStatusCode::BadRequest},
       {"a song off the set list", 1, "clock +3m", {3, 2}, ApiStatusCode::BadRequest},
+      {"out of the set list's order", 1, "clock +3m", {3, 4, 6}, ApiStatusCode::BadRequest},
+      {"a set list's song twice", 1, "clock +3m", {3, 3}, ApiStatusCode::BadRequest},
   };
   for (const auto& refused : cases) {
     SCOPED_TRACE(refused.Name);
@@ -94,6 +109,46 @@ TEST_F(HandlerTest, ADJRunsFinishRefusedBeforeTheRewardTimeOrForItsSongsEndsTheR
     EXPECT_EQ(finish(run, {2, 3}), ToInt(ApiStatusCode::LiveAlreadyEnded));
     EXPECT_EQ(StatusOf(live.SaveDJSimulatorMusicAsync(run, {2})), ToInt(ApiStatusCode::LiveAlreadyEnded));
   }
+}
+
+// A run whose finish was refused for now plays on, and its finish goes again made anew with the songs since, under the
+// same token: the server, which never handled the first, records the songs of the second, repeats and all, and pays
+// the run once. Had it taken the first, its answer lost, it answers that token from its record whatever songs
+// follow: the run counted once, with the songs that it took.
+TEST_F(HandlerTest, ADJRunsFinishMadeAgainUnderItsTokenIsCountedOnceWithTheSongsThatTheServerTook) {
+  LoadFinishMasters();
+  const auto live = _phone->Open<ILiveService>();
+  const int deckId = _phone->User()->MainDeckId;
+  const auto finish = [&](std::int64_t playIdx, Array<int> musicIds) {
+    return WithHeaders(live, {{HeaderKeys::RequestToken, "ZmluaXNo"}})
+        .FinishDJSimulatorAsync(FinishOf(playIdx, std::move(musicIds)));
+  };
+  const auto control = [](const std::string& command) { return SendControlCommand(Config::SourcePath(), command); };
+  const std::int64_t run = ResultOf(live.StartDJSimulatorAsync(2, deckId, 0))->PlayIdx;
+  control("clock +3m");
+  const auto coins = [&] { return _phone->User()->Stocks().GetValueOrDefault(StockMaster::CoinId); };
+  control(Format("stock {0} 0", StockMaster::CoinId));
+
+  control("fail TemporaryUnavailable FinishDJSimulatorAsync");
+  EXPECT_EQ(StatusOf(finish(run, {2, 3})), ToInt(ApiStatusCode::TemporaryUnavailable));
+  EXPECT_EQ(control("dj-run"), Format("open {0} 2 0", run));
+  const Ref<LiveResult> paid = ResultOf(finish(run, {2, 3, 2}));
+  EXPECT_EQ(control("dj-run"), "none");
+  EXPECT_EQ(control("dj-run songs"), "2 3 2");
+  const int coinsPaid = coins();
+  EXPECT_GT(coinsPaid, 0);
+
+  const Ref<LiveResult> again = ResultOf(finish(run, {2, 3, 2, 3}));
+  EXPECT_EQ(MessagePack::Serialize(again), MessagePack::Serialize(paid));
+  EXPECT_EQ(control("dj-run songs"), "2 3 2");
+  EXPECT_EQ(coins(), coinsPaid);
+
+  // A set list's run that passed over a song whose chart could not load is paid, its songs recorded as they came.
+  LoadSetlistOfThree();
+  const std::int64_t setlistRun = ResultOf(live.StartDJSimulatorAsync(2, deckId, 1))->PlayIdx;
+  control("clock +3m");
+  EXPECT_GT(ResultOf(live.FinishDJSimulatorAsync(FinishOf(setlistRun, {3, 4})))->Inventory->Stocks.Count(), 0);
+  EXPECT_EQ(control("dj-run songs"), "3 4");
 }
 
 }  // namespace
