@@ -140,6 +140,9 @@ Task<> DJSimulatorPresenter::SetUpStageAsync() {
 
 void DJSimulatorPresenter::OnSongStarted(int musicId, const Ref<Shared::ChartCommonData>& common) {
   DJSimulatorSaveData::Current()->AddMusicId(musicId);
+  // A run whose finish failed and that plays on counts this song too, in the finish kept should the game end now. One
+  // on its way is left as it goes; should it fail, the run's next end makes it again with every song.
+  if (_finish && !_isFinished) KeepFinish(_finish->IsEnded);
   _characterManager->RhythmTimes = common ? common->SDRhythmTimes : Array<float>{};
   if (!_clubItemManager) return;
   // Every trigger switches the items; an odd number left of the last song would leave them the wrong way round.
@@ -250,23 +253,27 @@ Task<> DJSimulatorPresenter::SendFinishAsync(bool isEnded) {
 }
 
 void DJSimulatorPresenter::KeepFinish(bool isEnded) {
-  if (_finish || !_soundManager->RewardAvailable()) return;
+  if (!_soundManager->RewardAvailable()) return;
   const Ref<DJSimulatorSaveData> record = DJSimulatorSaveData::Current();
-  _finish = New<Shared::DJSimulatorFinishRequest>();
-  _finish->PlayIdx = record->PlayId;
-  _finish->MusicIds = record->PlayMusicIds();
-  _finish->ClubItemIds = ChosenDeck()->GetClubEffectItemIds();
-  _finish->IsEnded = isEnded;
+  const auto finish = New<Shared::DJSimulatorFinishRequest>();
+  finish->PlayIdx = record->PlayId;
+  finish->MusicIds = record->PlayMusicIds();
+  finish->ClubItemIds = _finish ? _finish->ClubItemIds : ChosenDeck()->GetClubEffectItemIds();
+  finish->IsEnded = isEnded;
+  const auto lives = ApiClient::Create<ILiveService>();
+  const PackedCall call = lives.FinishDJSimulatorAsync.Packed(finish);
+  // Made again as the run has played on since its finish failed: with the songs since, under the token that it was
+  // kept with, which the server answers from its record if it took the first.
+  if (std::exchange(_finish, finish) && KeptFinish::Remake(call)) return;
   // With the run's start and its token: a finish refused after the next sign-in as of no run open, under a play id
   // that the start's answer had spoilt, asks it again for the server's own, as the run's finish here does.
-  const auto lives = ApiClient::Create<ILiveService>();
   std::optional<KeptFinish::StartAgain> start;
   if (const Ref<DJSimulatorStart> started = record->Start) {
     start = KeptFinish::StartAgain{
         lives.StartDJSimulatorAsync.Packed(started->VoltageUseCount, started->DeckId, started->SetlistId),
         started->Token};
   }
-  KeptFinish::KeepFromEnd(lives.FinishDJSimulatorAsync.Packed(_finish), RunTitle, "", "", start);
+  KeptFinish::KeepFromEnd(call, RunTitle, "", "", start);
 }
 
 // The player has been told that the run's result was refused, and the server closes a run whose finish it refuses: the

@@ -53,7 +53,8 @@ class DJSimulatorPresenter : public FadeModuleBase {
   Task<> FinishAsync(bool isEnded);
   Task<> SendFinishAsync(bool isEnded);
   /// Builds the run's finish past its reward time and keeps it on the device, as it will go, from the moment the run
-  /// ends: a game that ends before its answer sends it after the next sign-in. Once: tried again, it goes as kept.
+  /// ends: a game that ends before its answer sends it after the next sign-in. A run that plays on after its finish
+  /// failed makes it again, with every song that has become current since, under the same token.
   void KeepFinish(bool isEnded);
   /// The run whose finish was refused for good, as the player has been told: it ends, and the club opens.
   Task<> EndRefusedRunAsync();
@@ -77,7 +78,7 @@ class DJSimulatorPresenter : public FadeModuleBase {
 
   DateTime _startTime;
   bool _isFinished = false;
-  /// The run's finish, from the moment that it ended past its reward time.
+  /// The run's finish, from the moment that it first ended past its reward time, as it was last kept.
   Ref<Shared::DJSimulatorFinishRequest> _finish;
   /// Where the run leads once the server has closed it; the finish button follows it again when it failed to open.
   std::function<Task<>()> _wayOn;

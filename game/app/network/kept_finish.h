@@ -164,6 +164,12 @@ bool AsksStartAgain(const std::string& finishPath, const std::string& startPath)
 /// open asks it again, and goes once more, with a new token, with the index that the server gave.
 void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion = "",
                  const std::optional<StartAgain>& start = std::nullopt, DateTime preparedAt = {});
+/// Makes the player's kept finish of that call again as `call` now holds it, for a live that played on after its finish
+/// failed in a way that kept it: a DJ simulator run after a refusal for now, whose later songs count in its finish. Its
+/// token stays, since the server may have taken the first, its answer lost, and then answers that token from its record
+/// alone; so does the start kept beside it. Written behind the frame. False when the player keeps no finish of that
+/// call, or one that goes no more.
+bool Remake(const PackedCall& call);
 /// The token for a finish about to be sent: the kept one when the same finish goes again, else a new one. Keeps the
 /// finish of the live that `Describe` named, with that token, before it goes; empty for any other call.
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token);

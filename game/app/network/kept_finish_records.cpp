@@ -215,6 +215,15 @@ void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, s
           Description{std::move(title), std::move(spent), std::move(retireQuestion), preparedAt}, start, true);
 }
 
+bool Remake(const PackedCall& call) {
+  const auto kept = KeptFor(call.MethodPath);
+  if (!kept || kept->IsRefused) return false;
+  if (kept->Arguments == call.Body) return true;
+  kept->Arguments = call.Body;
+  Keep(kept, true);
+  return true;
+}
+
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {
   if (!IsFinish(context.MethodPath)) return token;
   // The finish kept at its song's end is on the disk before it goes: a finish that fails on its way is sent again.

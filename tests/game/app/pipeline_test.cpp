@@ -1398,6 +1398,59 @@ TEST_F(StartedApp, AFinishKeptAtItsLivesEndGoesWithTheTokenItWasKeptWith) {
   EXPECT_THROW(KeptFinish::KeepFromEnd(lives.StartSoloLiveAsync.Packed(nullptr), "はじまりの歌", ""), ArgumentError);
 }
 
+// A live that plays on after its finish failed, as a DJ simulator run does after a refusal for now, makes its kept
+// finish again as it now stands, under the token that it was kept with (the server answers that token from its record
+// if it took the first) and with the start kept beside it; that finish goes with the token, and once answered nothing
+// of it is kept. None is made again for a player who keeps none, nor one that goes no more.
+TEST_F(StartedApp, AFinishMadeAgainAsItsLivePlaysOnKeepsItsTokenAndItsStart) {
+  LoginSaveData::Instance()->UpdatePlayerId("A");
+  const ILiveService lives{{_invoker}};
+  const auto finishOf = [&](Array<int> songs) {
+    const auto request = New<DJSimulatorFinishRequest>();
+    request->PlayIdx = 7;
+    request->MusicIds = std::move(songs);
+    return lives.FinishDJSimulatorAsync.Packed(request);
+  };
+  const auto kept = [] {
+    SaveDataBase::Flush();
+    Preferences::Unload();
+    return KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A");
+  };
+  EXPECT_FALSE(KeptFinish::Remake(finishOf({2, 3})));
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+
+  KeptFinish::KeepFromEnd(finishOf({2, 3}), "MIXHOUR", "", "",
+                          KeptFinish::StartAgain{lives.StartDJSimulatorAsync.Packed(1, 3, 1), "c3RhcnQ="});
+  const std::string token = kept()->Token;
+  Task<> call = _invoker->InvokeAsync("FinishDJSimulatorAsync", OperationMark::UseRequestToken, finishOf({2, 3}).Body);
+  RunFrames(2);
+  Fail(ToInt(ApiStatusCode::TemporaryUnavailable), "ただいま混み合っています");
+  EXPECT_TRUE(Contains(Dialogue(), "「MIXHOUR」の結果は端末に保存されています。"));
+  Press(0);
+  EXPECT_TRUE(call.FailureAs<RpcException>());
+
+  EXPECT_TRUE(KeptFinish::Remake(finishOf({2, 3, 6})));
+  EXPECT_TRUE(KeptFinish::Remake(finishOf({2, 3, 6, 2})));
+  const auto remade = kept();
+  EXPECT_EQ(remade->Arguments, finishOf({2, 3, 6, 2}).Body);
+  EXPECT_EQ(remade->Token, token);
+  EXPECT_EQ(remade->StartToken, "c3RhcnQ=");
+  EXPECT_EQ(remade->Title, "MIXHOUR");
+  call = _invoker->InvokeAsync("FinishDJSimulatorAsync", OperationMark::UseRequestToken, finishOf({2, 3, 6, 2}).Body);
+  RunFrames(2);
+  EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(call.IsSucceeded());
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+
+  // Refused for good, it stays as it was refused, to be told so.
+  KeptFinish::KeepFromEnd(finishOf({2, 3}), "MIXHOUR", "");
+  KeptFinish::Refused("ILiveService/FinishDJSimulatorAsync", RpcException(ToInt(ApiStatusCode::LiveAlreadyEnded), ""),
+                      false);
+  EXPECT_FALSE(KeptFinish::Remake(finishOf({2, 3, 6})));
+  EXPECT_EQ(kept()->Arguments, finishOf({2, 3}).Body);
+}
+
 /// Writes every record as save data does, but fails on the one of the type named, as a full disk would there.
 class FailingOn final : public ISerializer {
  public:
