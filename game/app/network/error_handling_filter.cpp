@@ -1,5 +1,7 @@
 #include "game/app/network/error_handling_filter.h"
 
+#include <memory>
+
 #include "engine/device/device.h"
 #include "game/app/network/kept_finish.h"
 #include "game/app/network/return_to_title.h"
@@ -50,10 +52,13 @@ Task<bool> OfferRetryAsync(std::string methodPath, std::string keptNote) {
     const std::string retire = kept.empty() ? std::string(GameText::LiveRetireConfirm) : kept;
     // Told that the play's data is given up and what that costs, the player has chosen so at the OK: it goes no more,
     // though the game ends as the question closes.
-    const auto givesUp = Popup().OnPressed([methodPath](int pressed) {
-      if (pressed == 1) KeptFinish::GiveUp(methodPath);
+    // One that the disk refuses is told, and the player tries it again or backs out to the retry.
+    const auto isGivenUp = std::make_shared<bool>(true);
+    const auto givesUp = Popup().OnPressed([methodPath, isGivenUp](int pressed) {
+      if (pressed == 1) *isGivenUp = KeptFinish::GiveUp(methodPath);
     });
     if (losesLive && !co_await givesUp.ShowOkCancelPopupAsync(retire)) co_return true;
+    if (!*isGivenUp && !co_await KeptFinish::GiveUpUnwrittenAsync(methodPath)) co_return true;
   }
   InputBlockController::ForceRelease();
   ReturnToTitle();

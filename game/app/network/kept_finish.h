@@ -185,8 +185,12 @@ void Refusing(const std::string& methodPath, const RpcException& error);
 /// The kept finish of that call, refused as of no live open, could not have its start asked again for the server's
 /// index for now: that refusal is not for good, and the finish goes again as one unanswered.
 void AwaitsItsStart(const std::string& methodPath);
-/// The player has chosen to give the kept finish up, told that its play is lost: it is not sent again.
-void GiveUp(const std::string& methodPath);
+/// The player has chosen to give the kept finish up, told that its play is lost: it is not sent again. False, and the
+/// finish kept as it was, where the disk refuses the write.
+bool GiveUp(const std::string& methodPath);
+/// After a give-up of that call's kept finish that the disk refused: until it is on the disk, the player, told that the
+/// choice could not be kept on the device, tries again, or backs out (false), and the finish stays kept as it was.
+Task<bool> GiveUpUnwrittenAsync(std::string methodPath);
 /// What the refused live cost, and why it was refused when the reason is the player's own (the voltage that its finish
 /// takes, spent elsewhere since its start), as the pipeline tells it; empty for another call.
 std::string RefusalNote(const std::string& methodPath, const RpcException& error);

@@ -6,6 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/serialization/record_definition.h"
 #include "game/app/network/common_filter.h"
 #include "game/app/save_data/login_save_data.h"
@@ -31,18 +32,6 @@ void KeptFinishSaveData::OnAfterDeserialize() {
 namespace KeptFinish {
 
 namespace {
-
-/// Saves a record of the players' own entries, and deletes it with its last one.
-template <typename Record, typename Entries>
-void SaveOrDelete(const Ref<Record>& record, const Entries& byPlayer) {
-  if (!byPlayer.IsEmpty()) {
-    record->Save();
-  } else if (Record::IsExist()) {
-    Record::Delete();
-  }
-}
-
-void SaveLives(const Ref<KeptLivesSaveData>& lives) { SaveOrDelete(lives, lives->ByPlayer); }
 
 /// Adds a record of the players' own entries to the write, or its deletion with its last one.
 template <typename Record, typename Entries>
@@ -103,21 +92,19 @@ Ref<KeptLiveRecord> LiveOf(const KeptFinishRecord& kept) {
   return live;
 }
 
-void Keep(const Ref<KeptFinishRecord>& kept, bool isBehind) {
+namespace {
+
+SaveDataWrite KeepWrite(const Ref<KeptFinishRecord>& kept) {
   const auto lives = KeptLivesSaveData::Load();
   lives->ByPlayer.Set(kept->PlayerId, LiveOf(*kept));
   const auto store = KeptFinishSaveData::Load();
   store->Waiting.Set(kept->PlayerId, kept);
   SaveDataWrite write;
   write.Save(*lives).Save(*store);
-  if (isBehind) {
-    write.CommitBehind();
-  } else {
-    write.Commit();
-  }
+  return write;
 }
 
-void Forget(const std::string& playerId) {
+SaveDataWrite ForgetWrite(const std::string& playerId) {
   SaveDataWrite write;
   if (KeptLivesSaveData::IsExist()) {
     const auto lives = KeptLivesSaveData::Load();
@@ -129,10 +116,27 @@ void Forget(const std::string& playerId) {
     store->Waiting.Remove(playerId);
     SaveOrDelete(write, store, store->Waiting);
   }
-  write.Commit();
+  return write;
 }
 
+}  // namespace
+
+void Keep(const Ref<KeptFinishRecord>& kept, bool isBehind) {
+  const SaveDataWrite write = KeepWrite(kept);
+  if (isBehind) {
+    write.CommitBehind();
+  } else {
+    write.Commit();
+  }
+}
+
+void KeepOrLater(const Ref<KeptFinishRecord>& kept) { KeepWrite(kept).CommitOrLater(); }
+
+void Forget(const std::string& playerId) { ForgetWrite(playerId).Commit(); }
+
 void Forget(const KeptFinishRecord& kept) { Forget(kept.PlayerId); }
+
+void Settle(const KeptFinishRecord& kept) { ForgetWrite(kept.PlayerId).CommitOrLater(); }
 
 std::vector<Ref<KeptLiveRecord>> FindLost() {
   static bool isSetAsideTold = false;
@@ -162,8 +166,11 @@ void SettleLost() {
     if (playerId != SignedIn()) held->ByPlayer.Set(playerId, live);
   }
   for (const auto& [playerId, kept] : finishes->Waiting) held->ByPlayer.Set(playerId, LiveOf(*kept));
-  SaveLives(held);
-  if (finishes->Waiting.IsEmpty() && KeptFinishSaveData::IsExist()) KeptFinishSaveData::Delete();
+  SaveDataWrite write;
+  SaveOrDelete(write, held, held->ByPlayer);
+  if (finishes->Waiting.IsEmpty() && KeptFinishSaveData::IsExist()) write.Delete<KeptFinishSaveData>();
+  // Told already: a game killed before it lands tells them again.
+  write.CommitOrLater();
 }
 
 void MarkGivenUp(const Ref<KeptFinishRecord>& kept, std::string note) {
@@ -172,14 +179,32 @@ void MarkGivenUp(const Ref<KeptFinishRecord>& kept, std::string note) {
   Keep(kept);
 }
 
+bool MarkChosenGiveUp(const Ref<KeptFinishRecord>& kept, std::string note) {
+  try {
+    MarkGivenUp(kept, std::move(note));
+    return true;
+  } catch (const SaveDataSerializeException& failure) {
+    Log::Warning(Format("The give-up of {0} cannot be kept on the disk: {1}", kept->Title, failure.what()));
+    return false;
+  }
+}
+
+void MarkGivenUpOrLater(const Ref<KeptFinishRecord>& kept, std::string note) {
+  kept->IsRefused = true;
+  kept->Told = std::move(note);
+  KeepOrLater(kept);
+}
+
 bool HasNone(const CountedLivesSaveData& counted) { return counted.Notes.IsEmpty() && counted.Lives.IsEmpty(); }
 
 void SaveOrDeleteCounted(const Ref<CountedLivesSaveData>& counted) {
+  SaveDataWrite write;
   if (!HasNone(*counted)) {
-    counted->Save();
+    write.Save(*counted);
   } else if (CountedLivesSaveData::IsExist()) {
-    CountedLivesSaveData::Delete();
+    write.Delete<CountedLivesSaveData>();
   }
+  write.CommitOrLater();
 }
 
 void ForgetCounted(const std::string& playerId) {
@@ -199,7 +224,7 @@ void KeepCounted(const KeptFinishRecord& kept, const Bytes& answer) {
   const auto counted = CountedLivesSaveData::Load();
   counted->Notes.Remove(SignedIn());
   counted->Lives.Set(SignedIn(), live);
-  counted->Save();
+  SaveDataWrite().Save(*counted).CommitOrLater();
 }
 
 void Describe(std::string title, std::string spent, std::string retireQuestion, DateTime preparedAt) {
@@ -247,29 +272,38 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
 
 void Answered(const RequestContext& context) {
   const auto kept = KeptFor(context.MethodPath);
-  if (kept && kept->Arguments == context.Body) Forget(*kept);
+  if (kept && kept->Arguments == context.Body) Settle(*kept);
 }
 
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold) {
   const auto kept = KeptFor(methodPath);
   if (!kept || !IsRefusedForGood(error)) return;
   if (isTold) {
-    Forget(*kept);
+    Settle(*kept);
     return;
   }
   kept->IsRefused = true;
-  Keep(kept);
+  // Sent again and refused again, should a game killed before it lands leave it unmarked.
+  KeepOrLater(kept);
 }
 
 void AwaitsItsStart(const std::string& methodPath) {
   const auto kept = KeptFor(methodPath);
   if (!kept || !kept->IsRefused || !kept->Told.empty()) return;
   kept->IsRefused = false;
-  Keep(kept);
+  KeepOrLater(kept);
 }
 
-void GiveUp(const std::string& methodPath) {
-  if (const auto kept = KeptFor(methodPath)) Forget(*kept);
+bool GiveUp(const std::string& methodPath) {
+  const auto kept = KeptFor(methodPath);
+  if (!kept) return true;
+  try {
+    Forget(*kept);
+    return true;
+  } catch (const SaveDataSerializeException& failure) {
+    Log::Warning(Format("The give-up of {0} cannot be kept on the disk: {1}", kept->Title, failure.what()));
+    return false;
+  }
 }
 
 std::vector<std::string> RecordKeys() {

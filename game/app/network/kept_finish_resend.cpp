@@ -2,6 +2,7 @@
 // read, and its start asked again for the server's play index where the finish was refused as of no live open.
 #include "game/app/network/kept_finish.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -138,7 +139,7 @@ Task<> SendAgainAsync() {
   if (!IsFinish(kept->MethodPath) || kept->Token.empty()) {
     // Read, but no call that can go again: its live is lost, told as one that cannot be read, before it is forgotten.
     co_await TellAsync(LostNote(*LiveOf(*kept)));
-    Forget(*kept);
+    Settle(*kept);
     co_return;
   }
   if (kept->IsRefused) co_return co_await TellRefusedAsync();
@@ -164,11 +165,11 @@ Task<> SendAgainAsync() {
   if (failure == Failure::Refused) co_return co_await GiveUpAsync(kept, Note(*kept, error));
   if (kept->FailedSignIns >= SignInsBeforeGivingUp) co_return co_await GiveUpAsync(kept, GivenUpNote(*kept, false));
   // Counted on the disk before anything is told: a game killed meanwhile has had this sign-in.
-  Keep(kept);
+  KeepOrLater(kept);
   if (kept->IsToldItGoesAgain) co_return;
   co_await TellAsync(GameText::KeptFinishGoesAgain.Format(kept->Title));
   kept->IsToldItGoesAgain = true;
-  Keep(kept);
+  KeepOrLater(kept);
 }
 
 Task<> SendBeforeStartAsync() {
@@ -187,12 +188,20 @@ Task<> SendBeforeStartAsync() {
     if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
     if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, Note(*kept, error));
     // Given up at the press of あきらめる, before the question closes: a game that ends as it closes has given it up.
+    // A disk that refuses the give-up is told, and the player tries again or backs out, the start cancelled and the
+    // finish kept to go later.
     const std::string givenUp = GivenUpNote(*kept, true);
-    const bool retries = co_await AskAsync(GameText::KeptFinishUnsentBeforeStart.Format(kept->Title),
-                                           GameText::GiveUpKeptFinish, GameText::Retry, [kept, givenUp](int pressed) {
-                                             if (pressed == 0) MarkGivenUp(kept, givenUp);
-                                           });
-    if (!retries) co_return co_await GiveUpAsync(kept, givenUp);
+    const auto isMarked = std::make_shared<bool>(false);
+    const bool retries =
+        co_await AskAsync(GameText::KeptFinishUnsentBeforeStart.Format(kept->Title), GameText::GiveUpKeptFinish,
+                          GameText::Retry, [kept, givenUp, isMarked](int pressed) {
+                            if (pressed == 0) *isMarked = MarkChosenGiveUp(kept, givenUp);
+                          });
+    if (retries) continue;
+    if (!*isMarked &&
+        !co_await KeepGivingUpAsync(kept->Title, [kept, givenUp] { return MarkChosenGiveUp(kept, givenUp); }))
+      throw OperationCanceled();
+    co_return co_await TellAndForgetAsync(kept, givenUp);
   }
 }
 

@@ -27,13 +27,6 @@ bool IsShortOfVoltage(const std::string& methodPath, const RpcException* error) 
   return error && error->Is(ApiStatusCode::ValueNotEnough) && takingVoltage.Contains(methodPath);
 }
 
-/// Tells `note` of a kept finish that goes no more, forgotten at the press of the notice's OK, before it closes: a game
-/// ended while it shows tells it again after the next sign-in, and one ended as it closes has told it.
-Task<> TellAndForgetAsync(Ref<KeptFinishRecord> kept, std::string note) {
-  const auto reachable = InputBlockController::GiveWayWhileHeld();
-  co_await Popup().OnPressed([kept](int) { Forget(*kept); }).ShowOkPopupAsync(std::move(note));
-}
-
 /// What the live counted later brought, as its results would tell it: nil for a kind whose finish answers none, and for
 /// an answer that cannot be read, which counted all the same. An all-star live's results keep its event points and
 /// holdings, not the rewards that its answer lists.
@@ -99,9 +92,31 @@ std::string GivenUpNote(const KeptFinishRecord& kept, bool isChosen) {
                             : GameText::KeptFinishFailingAlikeSpent.Format(kept.Title, kept.Spent);
 }
 
+Task<> TellAndForgetAsync(Ref<KeptFinishRecord> kept, std::string note) {
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  co_await Popup().OnPressed([kept](int) { Settle(*kept); }).ShowOkPopupAsync(std::move(note));
+}
+
 Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::string note) {
-  MarkGivenUp(kept, note);
+  MarkGivenUpOrLater(kept, note);
   co_await TellAndForgetAsync(kept, std::move(note));
+}
+
+Task<bool> KeepGivingUpAsync(std::string title, std::function<bool()> giveUp) {
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  do {
+    const bool retries =
+        co_await Popup(GameText::Error)
+            .ShowOkCancelPopupAsync(GameText::KeptFinishGiveUpUnsaved.Format(title), GameText::Cancel, GameText::Retry);
+    if (!retries) co_return false;
+  } while (!giveUp());
+  co_return true;
+}
+
+Task<bool> GiveUpUnwrittenAsync(std::string methodPath) {
+  const auto kept = KeptFor(methodPath);
+  if (!kept) co_return true;
+  co_return co_await KeepGivingUpAsync(kept->Title, [methodPath] { return GiveUp(methodPath); });
 }
 
 Disposable& HeldUntilTold() {
@@ -111,7 +126,7 @@ Disposable& HeldUntilTold() {
 
 void Refusing(const std::string& methodPath, const RpcException& error) {
   const auto kept = KeptFor(methodPath);
-  if (kept && IsRefusedForGood(error)) MarkGivenUp(kept, Note(*kept, &error));
+  if (kept && IsRefusedForGood(error)) MarkGivenUpOrLater(kept, Note(*kept, &error));
 }
 
 std::string RefusalNote(const std::string& methodPath, const RpcException& error) {

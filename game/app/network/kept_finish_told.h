@@ -3,6 +3,7 @@
 // Private to the kept finish's own files: the words and popups with which the player is told of a kept finish
 // (kept_finish_told.cpp), as the resend tells them.
 
+#include <functional>
 #include <string>
 
 #include "engine/async/task.h"
@@ -23,9 +24,17 @@ Task<> TellAsync(std::string message);
 /// True for `ok`, which the back key presses too: a player who steps away from the question keeps the finish, and
 /// gives it up only at `cancel`'s own press. `onPressed` is told the button at its press, before the question closes.
 Task<bool> AskAsync(std::string message, std::string cancel, std::string ok, Popup::PressHandler onPressed);
-/// Goes no more, on the disk before the player is told `note`, and forgotten once told: a game ended while it shows
-/// tells it again after the next sign-in, and never sends it.
+/// Tells `note` of a kept finish that goes no more, forgotten at the press of the notice's OK, before it closes: a game
+/// ended while it shows tells it again after the next sign-in, and one ended as it closes has told it.
+Task<> TellAndForgetAsync(Ref<KeptFinishRecord> kept, std::string note);
+/// The game gives the finish up: it goes no more, on the disk before the player is told `note`, and forgotten once
+/// told, so that a game ended while it shows tells it again after the next sign-in, and never sends it. Told all the
+/// same where the disk refuses it (`MarkGivenUpOrLater`).
 Task<> GiveUpAsync(Ref<KeptFinishRecord> kept, std::string note);
+/// After the player's give-up of the finish of `title` that the disk refused: until `giveUp` has it on the disk, the
+/// player, told that the choice could not be kept on the device, tries again, or backs out (false), and the finish
+/// stays kept as it was.
+Task<bool> KeepGivingUpAsync(std::string title, std::function<bool()> giveUp);
 
 /// The missions that the answer of a finish counted later cleared, and those of the calls after it, held until the
 /// player has been told what its live brought.

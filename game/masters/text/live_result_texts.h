@@ -16,7 +16,7 @@ extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStar
     KeptLiveCountedTitle, KeptLiveBroughtGain, KeptLiveBroughtPlayerExp, KeptLiveBroughtRank, KeptLiveBroughtRanks,
     KeptLiveBroughtRanksVoltage, KeptLiveCountedNoteLost, KeptFinishGivenUp, KeptFinishGivenUpSpent,
     KeptFinishFailingAlike, KeptFinishFailingAlikeSpent;
-extern const DefinedGameTextType KeptFinishFailedGoesAgain, KeptFinishUnsaved;
+extern const DefinedGameTextType KeptFinishFailedGoesAgain, KeptFinishUnsaved, KeptFinishGiveUpUnsaved;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -415,6 +415,60 @@ TEST_F(StartedApp, ALivesFinishIsKeptUntilItIsAnsweredOrToldAndGoesAgainWithItsT
   RunSeconds(1);
 }
 
+// A full disk never undoes what the player chose nor what the server answered. A give-up on the way to the title that
+// the disk refuses is told as not kept on the device, tried again until it is, or backed out of, and the finish goes
+// again as before; a finish answered while the disk refuses writes is answered all the same, and forgotten on the disk
+// once it takes writes.
+TEST_F(StartedApp, AGiveUpThatTheDiskRefusesIsToldAndAnAnswerItRefusesStillCounts) {
+  LoginSaveData::Instance()->UpdatePlayerId("A");
+  KeptFinish::Describe("はじまりの歌", "コアx5");
+  const Disposable described([] { KeptFinish::ForgetDescription(); });
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  const auto finish = [this](const char* arguments) {
+    const Task<> call = _invoker->InvokeAsync("FinishAsync", OperationMark::UseRequestToken, ToBytes(arguments));
+    RunFrames(2);
+    return call;
+  };
+  const auto retire = [this] {
+    Fail(RpcStatus::Unavailable);
+    Press(0);
+    ASSERT_TRUE(Contains(Dialogue(), "今回のプレイデータは破棄され"));
+    Press(1);
+  };
+  const std::string unsaved =
+      "エラー|「はじまりの歌」の結果をあきらめたことを端末に保存できませんでした。\n"
+      "端末の空き容量を確保してからリトライしてください。\nキャンセルすると、結果はあきらめずに残します。|キャンセル|"
+      "リトライ";
+
+  Task<> call = finish("live 1");
+  std::filesystem::create_directory(inTheWay);
+  retire();
+  EXPECT_EQ(Dialogue(), unsaved);
+  Press(0);
+  EXPECT_EQ(_wire->Sent.Count(), 2);
+  retire();
+  Press(1);
+  EXPECT_EQ(Dialogue(), unsaved);
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+  std::filesystem::remove(inTheWay);
+  Press(1);
+  EXPECT_TRUE(call.IsCanceled());
+  Preferences::Unload();
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  RunSeconds(1);
+
+  call = finish("live 2");
+  std::filesystem::create_directory(inTheWay);
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(call.IsSucceeded());
+  EXPECT_EQ(Dialogue(), "");
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  std::filesystem::remove(inTheWay);
+  RunSeconds(1.5f);
+  Preferences::Unload();
+  EXPECT_FALSE(KeptFinishSaveData::IsExist());
+}
+
 // A finish refused for want of the voltage that it takes, spent elsewhere since the live's start, says so in place of a
 // server error, with what the start spent; the same refusal of a finish that takes no voltage, or another refusal,
 // says only that the live was refused, after the refusal's own words where it has some.
