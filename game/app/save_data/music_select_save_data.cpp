@@ -21,9 +21,10 @@ void MusicSelectSaveData::SetDifficulty(ChartDifficulty difficulty, bool isMedle
   if (difficulty != ChartDifficulty::None) (isMedley ? MedleyDifficulty : SingleDifficulty) = difficulty;
 }
 
+// A cursor: a disk that refuses it costs the player a song that the next visit chooses again.
 void MusicSelectSaveData::ResetAndSaveRecommend() {
   ForceSelectChartId = 0;
-  Save();
+  SaveSoon();
 }
 
 Array<Ref<DifficultySelectModel>> MusicSelectSaveData::CreateDifficultySelectModels(const Array<int>& musicIds) const {

@@ -41,7 +41,8 @@ Task<> ReviewPopup::OpenAsync() {
   const auto saved = ReviewPopupSaveData::Load();
   if (server->IsAppleReview || saved->HasShowedBefore) co_return;
   saved->HasShowedBefore = true;
-  saved->Save();
+  // Lost to a disk that refuses it, the player is only asked again.
+  saved->SaveSoon();
 
   if (co_await AskAsync(GameText::Confirm, GameText::CongratulateFullCombo)) {
     if (co_await AskAsync(GameText::Review, GameText::ReviewRequest, GameText::WriteReview))
@@ -56,7 +57,7 @@ Task<> ReviewPopup::OpenAsync() {
 Task<> ManualModeRecommendPopup::OpenAsync() {
   const auto saved = ManualModeRecommendSaveData::Load();
   ++saved->NormalPlayCount;
-  saved->Save();
+  saved->SaveSoon();
   if (saved->NormalPlayCount != PlayCountToSuggestAt) co_return;
   if (co_await AskAsync(GameText::Confirm, GameText::ManualModeRecommendText)) {
     co_await Routes::AssistOption.OpenAsync();

@@ -19,7 +19,8 @@ void Live2DCharacterChatSaveData::SaveTalk(int characterId, int chatId) {
   if (spoken.Contains(chatId)) return;
   spoken.Add(chatId);
   _chatLastUpdatedDate = today;
-  Save();
+  // Lost to a disk that refuses it, a line is only said again.
+  SaveSoon();
 }
 
 void Live2DCharacterChatSaveData::OnBeforeSerialize() {

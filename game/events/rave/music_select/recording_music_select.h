@@ -25,9 +25,10 @@ class RecordingMusicSelectSaveData : public SaveData<RecordingMusicSelectSaveDat
   int GetForceSelectChartId() const override { return ForceSelectChartId; }
   MusicSelectDisplayMode GetDisplayMode() const override { return DisplayMode; }
   void SetDisplayMode(MusicSelectDisplayMode mode) override { DisplayMode = mode; }
+  /// A cursor, as the music select's own.
   void ResetAndSaveRecommend() {
     ForceSelectChartId = 0;
-    Save();
+    SaveSoon();
   }
   void Save() override { SaveData::Save(); }
 
