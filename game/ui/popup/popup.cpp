@@ -26,10 +26,12 @@ Task<Array<Task<Unit>>> FillAsync(Ref<SimplePopup> popup, Popup declared, std::s
     const bool isPrimary = presses.Any() || (declared.IsMainButtonAlone() && captions.Count() == 1);
     const auto button = co_await popup->AddBottomButtonAsync(isPrimary);
     button->SetText(caption);
-    if (presses.Count() == declared.BackKeyButton()) popup->SetBackKeyButton(button);
+    if (declared.BackKeyButton() == presses.Count()) popup->SetBackKeyButton(button);
     presses.Add(AddSE(button->OnClick(), isPrimary ? OutgameSE::OK : OutgameSE::Cancel).FirstAsync());
   }
-  if (declared.BackKeyButton() >= presses.Count()) throw ArgumentError("The back key's button is not there");
+  if (const auto named = declared.BackKeyButton(); named && (*named < 0 || *named >= presses.Count())) {
+    throw ArgumentError("The back key's button is not there");
+  }
   co_return presses;
 }
 

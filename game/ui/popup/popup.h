@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/async/task.h"
 #include "game/prelude.h"
@@ -63,7 +64,8 @@ class Popup {
   const PiecesAdder& AddedPieces() const { return _addPieces; }
   bool IsMainButtonAlone() const { return _isMainButtonAlone; }
   const PressHandler& Pressed() const { return _pressed; }
-  int BackKeyButton() const { return _backKeyButton; }
+  /// None where the back key presses the first bottom button.
+  std::optional<int> BackKeyButton() const { return _backKeyButton; }
 
  private:
   std::string _title;
@@ -71,7 +73,7 @@ class Popup {
   PiecesAdder _addPieces;
   bool _isMainButtonAlone = false;
   PressHandler _pressed;
-  int _backKeyButton = 0;
+  std::optional<int> _backKeyButton;
 };
 
 }  // namespace Game
