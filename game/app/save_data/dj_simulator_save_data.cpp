@@ -8,9 +8,12 @@ namespace Game {
 DEFINE_RECORD(DJSimulatorStart);
 DEFINE_RECORD(DJSimulatorSaveData);
 
+// Both note what has come to pass, which a disk that refuses them must not stop: the mix plays on, or its results show,
+// and the record lands once the disk takes writes. A run that a game killed before then leaves open on the device is
+// reported at the next run's start and dropped when the server has closed it.
 void DJSimulatorSaveData::AddMusicId(int musicId) {
   _playMusicIds.Add(musicId);
-  Save();
+  SaveDataWrite().Save(*this).CommitOrLater();
 }
 
 void DJSimulatorSaveData::Reset() {
@@ -18,7 +21,7 @@ void DJSimulatorSaveData::Reset() {
   _playMusicIds.Clear();
   IsRehearsal = false;
   Start = nullptr;
-  Save();
+  SaveDataWrite().Save(*this).CommitOrLater();
 }
 
 void DJSimulatorSaveData::ApplyVolumes() const {
