@@ -67,6 +67,11 @@ void ClearCache() {
   MovieModeSaveData::DeleteCache();
 }
 
+Task<> ClearCacheAsync() {
+  ClearCache();
+  co_return;
+}
+
 Task<> ConfirmQuitAsync() {
   if (co_await ShowConfirmAsync(GameText::QuitAppConfirm)) Application::Quit();
 }
@@ -170,19 +175,22 @@ Task<> TitlePresenter::TellOfResetSettingsAsync() {
   }
 }
 
-// Signing in writes the login, and the kept finish that goes with it: a device that refuses every write is told, and
-// the player frees room and starts again, here or with the next tap.
-Task<> TitlePresenter::StartAsync() {
+Task<> TitlePresenter::UntilWrittenAsync(std::function<Task<>()> action) {
   for (;;) {
-    const auto started = co_await StartOnceAsync().Settled();
-    const bool isUnwritten = started.FailureAs<SaveDataSerializeException>() || started.FailureAs<IoError>();
-    if (!isUnwritten || IsDestroyed() || IsReturningToTitle()) co_return started.Result();
-    Log::Warning(Format("The start cannot write the device's storage: {0}", Failures::Describe(started.Failure())));
+    const auto done = co_await action().Settled();
+    const bool isUnwritten = done.FailureAs<SaveDataSerializeException>() || done.FailureAs<IoError>();
+    if (!isUnwritten || IsDestroyed() || IsReturningToTitle()) co_return done.Result();
+    Log::Warning(Format("The title cannot write the device's storage: {0}", Failures::Describe(done.Failure())));
     if (!co_await Popup(GameText::Error)
              .ShowOkCancelPopupAsync(GameText::StorageUnwritable, GameText::Close, GameText::Retry)) {
       co_return;
     }
   }
+}
+
+// Signing in writes the login, and the kept finish that goes with it.
+Task<> TitlePresenter::StartAsync() {
+  return UntilWrittenAsync([this] { return StartOnceAsync(); });
 }
 
 Task<> TitlePresenter::StartOnceAsync() {
@@ -232,7 +240,7 @@ Task<> TitlePresenter::PlayMovieAsync() {
 
 Task<> TitlePresenter::ConfirmClearCacheAsync() {
   co_await ConnectUnlessStartingAsync();
-  if (co_await ShowConfirmAsync(GameText::ClearCacheConfirm)) ClearCache();
+  if (co_await ShowConfirmAsync(GameText::ClearCacheConfirm)) co_await UntilWrittenAsync(&ClearCacheAsync);
 }
 
 void TitlePresenter::ForgetAccount() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/prelude.h"
 #include "pumice/scene/module_base.h"
 
@@ -36,6 +38,9 @@ class TitlePresenter : public ModuleBase {
   Task<> ResumeTransferAsync();
   static Task<> TellOfResetSettingsAsync();
 
+  /// Until `action` has run without a disk that refuses its writes: each refusal is told, and the player frees room and
+  /// tries again, or closes the notice, and can tap again.
+  Task<> UntilWrittenAsync(std::function<Task<>()> action);
   Task<> StartAsync();
   Task<> StartOnceAsync();
   Task<> OpenMenuAsync();
