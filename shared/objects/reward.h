@@ -21,7 +21,7 @@ struct Reward : RefCounted {
   static Ref<Reward> Create(RewardCategory category, int id, int num);
 
   /// Whether the master tables hold what it names; a category without rows is always known. A reward of a newer
-  /// server, or a damaged answer's, may be unknown: it is named `MysteriousReward` and drawn as an empty frame.
+  /// server, or a damaged answer's, may be unknown: it is named `MysteriousReward` and drawn as a mystery.
   bool IsKnown() const;
   std::string Name() const;
   std::string NameAndNum() const;

@@ -10,6 +10,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/text/icon.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "pumice/input/input_block_controller.h"
@@ -155,6 +156,39 @@ const StepDefinition expectAbove("expect-above TARGET NUMBER [timeout=SECONDS]",
                                        },
                                        TimeoutOf(step));
                                  });
+
+/// Whether a graphic draws a picture of something: a picture that has come, a glyph of the icon font or a drawn shape,
+/// where a plain frame or a count beside it draws none.
+bool IsPicture(const Ref<Graphic>& graphic) {
+  if (const auto picture = graphic.As<RawImage>()) return picture->GetTexture() || picture->GetMaterial();
+  if (const auto image = graphic.As<Image>()) return static_cast<bool>(image->GetSprite());
+  return static_cast<bool>(graphic.As<Icon>());
+}
+
+const StepDefinition expectPictured(
+    "expect-pictured TARGET [timeout=SECONDS]",
+    "every TARGET on the screen soon shows a picture within it (one that has come, a glyph of the icon font or a drawn "
+    "shape), not only its frame, such as each reward icon of a list",
+    [](Driver& driver, const Step& step) {
+      const Target target = Target::Of(step, 0);
+      driver.WaitOut(
+          [&]() -> std::string {
+            const ScreenView view;
+            const auto found = view.Find(target);
+            if (found.IsEmpty()) return target.Describe() + " is not on the screen";
+            Array<std::string> bare;
+            for (const auto& object : found) {
+              const bool pictured = view.Graphics().Any([&](const VisibleGraphic& shown) {
+                return shown.Graphic->GetGameObject()->IsChildOf(*object) && IsPicture(shown.Graphic);
+              });
+              if (!pictured) bare.Add(object->Path());
+            }
+            if (bare.IsEmpty()) return {};
+            return Format("{0} of {1} {2} show no picture: {3}", bare.Count(), found.Count(), target.Describe(),
+                          Join(", ", bare));
+          },
+          TimeoutOf(step));
+    });
 
 const StepDefinition wait("wait TARGET|SECONDS", "lets time pass, or waits up to a minute for it to show",
                           [](Driver& driver, const Step& step) {

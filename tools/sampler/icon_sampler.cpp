@@ -26,6 +26,12 @@ namespace {
 using enum RewardCategory;
 
 Ref<Reward> Of(RewardCategory category, int id, int num = 1) { return Reward::Create(category, id, num); }
+/// A card's episode, which is named by the card.
+Ref<Reward> CardEpisode(int cardId) {
+  const auto reward = Of(Episode, cardId);
+  reward->EpisodeCategory = EpisodeCategory::Card;
+  return reward;
+}
 Ref<Shared::Card> Grown(int id) { return Shared::Card::CreatePerfectCard(id, CardIllustType::LimitBreak); }
 Ref<Shared::Card> Fresh(int id) { return Shared::Card::CreateMinimumCard(id, CardIllustType::Normal); }
 
@@ -52,7 +58,7 @@ class IconSampler : public Component {
   COMPONENT(IconSampler, Component);
 
   void Start() override {
-    for (const auto& reward : NamedRewards().Concat({Of(Episode, 1), Of(DigRankLevel, 1)})) {
+    for (const auto& reward : NamedRewards().Concat({CardEpisode(11001), Of(DigRankLevel, 1)})) {
       const auto icon = Copy(_reward);
       icon->GetGameObject()->SetName(Format("{0}{1}", reward->Category, reward->Id));
       icon->SetIconAsync(reward).Forget();

@@ -90,17 +90,17 @@ Task<> CardDetailView::ChangeSDPoseAsync(Card::SDPose pose) {
   _poseButton->SetInteractable(true);
 }
 
-void AffectionRewardCellView::SetData(int affection, const CardAffectionRewardMaster& reward, bool isRepeating) {
+void AffectionRewardCellView::SetData(const Card& card, const CardAffectionRewardMaster& reward, bool isRepeating) {
   _affectionText->SetText(isRepeating ? GameText::AffectionRewardCondition.Format(reward.Affection)
                                       : std::to_string(reward.Affection));
   const bool isStock = reward.Category == RewardCategory::Stock;
-  _rewardIcon->SetIconAsync(reward.RewardId, isStock, reward.Category).Forget();
+  _rewardIcon->SetIconAsync(reward.ToRewardOf(card.Id), isStock).Forget();
   if (isStock) {
     _rewardIcon->SetNumText(reward.Amount);
   } else {
     _rewardIcon->HideNumText();
   }
-  _receivedMark->SetActive(!isRepeating && affection >= reward.Affection);
+  _receivedMark->SetActive(!isRepeating && card.Affection >= reward.Affection);
 }
 
 void CardDetailAffectionView::SetData(const Ref<Card>& card) {
@@ -112,7 +112,7 @@ void CardDetailAffectionView::SetData(const Ref<Card>& card) {
   for (const auto& step : steps) {
     const auto cell = InstantiateBeside(_cellBase);
     cell->SetActive(true);
-    cell->SetData(card->Affection, *step, step == steps.Last());
+    cell->SetData(*card, *step, step == steps.Last());
   }
 }
 

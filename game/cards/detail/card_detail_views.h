@@ -49,7 +49,7 @@ class AffectionRewardCellView : public Component {
   COMPONENT(AffectionRewardCellView, Component);
 
  public:
-  void SetData(int affection, const CardAffectionRewardMaster& reward, bool isRepeating);
+  void SetData(const Card& card, const CardAffectionRewardMaster& reward, bool isRepeating);
 
  private:
   Ref<Text> _affectionText;

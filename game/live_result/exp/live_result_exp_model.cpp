@@ -47,11 +47,8 @@ void LiveResultExpModel::AddCard(const Ref<Card>& card, bool isBorrowed) {
   };
   const auto [before, after] =
       CardAffectionModels.Add(New<ExpDiffModel>(levelOf(*stored), levelOf(*card), levelToExp))->Levels();
-  for (const auto& reached : GetLevelUpRewards(steps, before, after)) {
-    const Ref<Reward> reward = AffectionRewards.Add(reached.Reward->ToReward());
-    if (reward->Category == RewardCategory::Episode) reward->Id = card->Id;
-    reward->EpisodeCategory = EpisodeCategory::Card;
-  }
+  for (const auto& reached : GetLevelUpRewards(steps, before, after))
+    AffectionRewards.Add(reached.Reward->ToRewardOf(card->Id));
 
   const Ref<CharacterMaster> character = card->Master()->Character();
   const int rankBefore = Player::Cards().GetCharacterRank(character->CharacterId());

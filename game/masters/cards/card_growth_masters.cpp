@@ -4,6 +4,13 @@
 
 namespace Game {
 
+Ref<Reward> CardAffectionRewardMaster::ToRewardOf(int cardId) const {
+  const auto reward = ToReward();
+  if (reward->Category == RewardCategory::Episode) reward->Id = cardId;
+  reward->EpisodeCategory = EpisodeCategory::Card;
+  return reward;
+}
+
 int GetLevelFromAffection(const Array<Ref<CardAffectionRewardMaster>>& steps, int affection) {
   const int loopIndex = steps.Count() - 1;
   for (int level = 0; level < loopIndex; ++level) {

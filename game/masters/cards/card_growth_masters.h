@@ -47,6 +47,9 @@ struct CardAffectionRewardMaster : MasterBase<int, CardAffectionRewardMaster>,
   int Amount = 0;
   MASTER(CardAffectionRewardMaster, (Id), Id, AttributeId, CharacterId, RarityId, Affection, IsNoEpisodeOnly, Category,
          RewardId, Amount);
+
+  /// The reward as that card is given it: an episode reward is the card's own episode.
+  Ref<Reward> ToRewardOf(int cardId) const;
 };
 
 /// What reaching one affection level grants.

@@ -33,7 +33,7 @@ Ref<Card> CardOf(const Reward& reward, bool showPerfectCard) {
 
 Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, CancellationToken token, bool hideStockNum) {
   _reward = reward;
-  // A card that the tables lack has no face: the stock icon shows it as an empty frame, as it does any unknown reward.
+  // A card that the tables lack has no face: the stock icon shows it as a mystery, as it does any unknown reward.
   const bool isCard = reward->Category == RewardCategory::Card && reward->IsKnown();
   _cardIcon->SetActive(isCard);
   _stockIcon->SetActive(!isCard);
@@ -44,13 +44,13 @@ Task<> RewardIcon::SetIconAsync(Ref<Reward> reward, bool showPerfectCard, Cancel
   } else {
     _stockIcon->HideNumText();
   }
-  return _stockIcon->SetIconAsync(reward->Id, true, reward->Category, token);
+  return _stockIcon->SetIconAsync(reward, true, token);
 }
 
 Task<Ref<Texture>> RewardIcon::PreloadAsync(const Ref<Reward>& reward, bool showPerfectCard) const {
   if (reward->Category == RewardCategory::Card && reward->IsKnown())
     return _cardIcon->PreloadAsync(CardOf(*reward, showPerfectCard));
-  return StockIcon::LoadPictureAsync(reward->Id, reward->Category);
+  return StockIcon::LoadPictureAsync(*reward);
 }
 
 }  // namespace Game

@@ -32,7 +32,7 @@ TextureTask LoadCardFaceAsync(int cardId, CardIllustType illustType) {
 }  // namespace
 
 REGISTER(StockIcon, _button, _itemNum, _looks, _iconImage, _cardStackImage, _cardParameterOverwriterIcon, _honorImage,
-         _clothSDImage, _digRankImage);
+         _clothSDImage, _digRankImage, _unknownImage);
 
 void StockIcon::Awake() {
   _button->OnHold().Subscribe(this, [this] {
@@ -43,14 +43,18 @@ void StockIcon::Awake() {
 Observable<> StockIcon::OnClick() const { return _button->OnClick(); }
 
 Task<> StockIcon::SetIconAsync(int id, bool holdShowDetail, RewardCategory category, CancellationToken token) {
-  if (!Reward::Create(category, id, 0)->IsKnown()) {
+  return SetIconAsync(Reward::Create(category, id, 0), holdShowDetail, std::move(token));
+}
+
+Task<> StockIcon::SetIconAsync(Ref<Reward> reward, bool holdShowDetail, CancellationToken token) {
+  if (!reward->IsKnown()) {
     _holdAction = nullptr;
     HideNumText();
-    ShowOnly(nullptr);
+    ShowOnly(_unknownImage.Get());
     co_return;
   }
-  _holdAction = holdShowDetail ? FindRewardDetail(category, id) : nullptr;
-  co_await DrawAsync(id, category, token);
+  _holdAction = holdShowDetail ? FindRewardDetail(reward->Category, reward->Id) : nullptr;
+  co_await DrawAsync(reward, token);
 }
 
 Task<> StockIcon::SetIconAsync(Ref<GachaRouletteMaster> item, int totalSteps, bool holdShowDetail) {
@@ -76,9 +80,10 @@ Task<> StockIcon::SetIconAsync(Ref<FesGachaBuffLotteryMaster> lottery) {
                           LoadMasterTexture(Format("ondemand/gacha/fesGachaRoulette/effectIcon_{0}.png", lottery->Id)));
 }
 
-Task<Ref<Texture>> StockIcon::LoadPictureAsync(int id, RewardCategory category) {
-  if (!Reward::Create(category, id, 0)->IsKnown()) return Task<Ref<Texture>>::FromResult(nullptr);
-  switch (category) {
+Task<Ref<Texture>> StockIcon::LoadPictureAsync(const Reward& reward) {
+  if (!reward.IsKnown()) return Task<Ref<Texture>>::FromResult(nullptr);
+  const int id = reward.Id;
+  switch (reward.Category) {
     case RewardCategory::Stock: return StockMaster::Get(id)->GetTextureAsync();
     case RewardCategory::ClubItem: return ClubItemMaster::Get(id)->GetIconAsync();
     case RewardCategory::Music: return MusicMaster::Get(id)->GetTextureAsync(true);
@@ -97,11 +102,11 @@ Task<Ref<Texture>> StockIcon::LoadPictureAsync(int id, RewardCategory category) 
   }
 }
 
-Task<> StockIcon::DrawAsync(int id, RewardCategory category, CancellationToken token) {
+Task<> StockIcon::DrawAsync(const Ref<Reward>& reward, CancellationToken token) {
   const auto show = [&](const Ref<RawImage>& image) {
-    return ShowPictureAsync(image, LoadPictureAsync(id, category), token);
+    return ShowPictureAsync(image, LoadPictureAsync(*reward), token);
   };
-  switch (category) {
+  switch (reward->Category) {
     case RewardCategory::Honor: return show(_honorImage);
     case RewardCategory::DuplicateCard: return show(_cardStackImage);
     case RewardCategory::Cloth: return show(_clothSDImage);
@@ -115,7 +120,8 @@ Task<> StockIcon::DrawAsync(int id, RewardCategory category, CancellationToken t
     case RewardCategory::EventPoint:
     case RewardCategory::LiveSEPack:
     case RewardCategory::BirthdayFlower: return show(_iconImage);
-    default: ShowOnly(category == RewardCategory::DigRankLevel ? _digRankImage.Get() : nullptr); return {};
+    case RewardCategory::DigRankLevel: ShowOnly(_digRankImage.Get()); return {};
+    default: ShowOnly(_unknownImage.Get()); return {};
   }
 }
 
