@@ -160,7 +160,7 @@ void LiveMainPresenter::ConnectMedley() {
 void LiveMainPresenter::InitializeViews() {
   for (const auto& object : _sliderObjects) object->SetActive(!_startInfo->IsSimpleMode);
 
-  _hpView->SetMaxHP(_rules.MaxHP);
+  _hpView->SetMaxHP(_rules.MaxHP, _model->KeepsHPWithinMax());
   _hpView->UpdateView(_model->HP(), _model->IsDanger());
   _hpView->SetActive(_rules.ShowsHP);
 

@@ -160,7 +160,9 @@ void LiveModel::ApplyDamage(Evaluation evaluation) {
 }
 
 void LiveModel::AddHP(int value) {
-  if (_hp > 0) _hp += value;
+  if (_hp <= 0) return;
+  _hp += value;
+  if (KeepsHPWithinMax()) _hp = std::min(_hp, _maxHP);
 }
 
 void LiveModel::Reset() {
@@ -168,7 +170,7 @@ void LiveModel::Reset() {
   _fastCounts.Fill(0);
   _gaps.Truncate(0);
   _score = _combo = _maxCombo = 0;
-  _hp = _beginHP;
+  _hp = KeepsHPWithinMax() ? std::min(_beginHP, _maxHP) : _beginHP;
   _partialFullCombo = _groupsInChart;
 }
 

@@ -50,6 +50,10 @@ class LiveModel : public RefCounted {
   int Combo() const { return _combo; }
   int MaxCombo() const { return _maxCombo; }
   int HP() const { return _hp; }
+  /// Whether the life never goes above `MaxHP`, as in a live whose judgements keep it within its most; elsewhere
+  /// recoveries add without a bound, and the gauge's top is only where its first bar fills.
+  bool KeepsHPWithinMax() const { return !_lifeRates.IsEmpty(); }
+  int MaxHP() const { return _maxHP; }
   // These two are indexed by `Evaluation`.
   const Array<int>& EvaluationCounts() const { return _evaluationCounts; }
   const Array<int>& FastCounts() const { return _fastCounts; }
@@ -72,7 +76,7 @@ class LiveModel : public RefCounted {
 
   /// Counts a judgement and returns its points. With `isComboSupported` the combo stays as it is.
   int AddScore(const JudgedNote& note, Evaluation evaluation, float multiplier, bool isComboSupported);
-  /// Does not bring back a life that has run out.
+  /// Does not bring back a life that has run out, nor take one that is kept within its most above it.
   void AddHP(int value);
   void Reset();
   /// For developers: the play as it was at the start, but with most of a perfect play's score (95% of the deck's

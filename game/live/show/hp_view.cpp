@@ -17,8 +17,9 @@ void SetFill(RectTransform& bar, float share) {
 
 REGISTER(HPView, _dangerAnimation, _gauge, _gaugeColors, _overflowGauge, _value, _max);
 
-void HPView::SetMaxHP(int max) {
+void HPView::SetMaxHP(int max, bool holds) {
   _maxValue = std::max(max, 1);
+  _max->SetActive(holds);
   _max->SetText(Format("/{0}", max));
 }
 

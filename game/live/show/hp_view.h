@@ -5,12 +5,14 @@
 
 namespace Game {
 
-/// The life gauge. Life above the maximum lies over it as a second bar.
+/// The life gauge. Life above the gauge's top lies over it as a second bar.
 class HPView : public Component {
   COMPONENT(HPView, Component);
 
  public:
-  void SetMaxHP(int max);
+  /// The life that fills the first bar. It is written beside the life only where it `holds`, as the most that the
+  /// life can be; elsewhere the life above it lies over the first bar as the second.
+  void SetMaxHP(int max, bool holds);
   void UpdateView(int life, bool isDanger);
 
  private:

@@ -192,6 +192,40 @@ TEST_F(LiveScoring, AGradeCarriesItsLifeBetweenNothingAndItsMost) {
   EXPECT_TRUE(model->IsForceStop());
 }
 
+// The gauge writes its top beside the life only where the life can never pass it. A song's life starts at twice the
+// gauge's top and a recovery adds to it without bound; a grade's is kept within the grade's most, recoveries
+// included, and a run's life saved above it starts at it.
+TEST_F(LiveScoring, ALifeIsKeptWithinItsMostWhereTheGaugeWritesOne) {
+  const auto grade = New<GradeMusicListMaster>();
+  grade->MaxHP = 100;
+  grade->EvaluationRate = {8, 0, -5, -30, -70};
+  GradeData::Current()->Life = 150;
+  const struct {
+    const char* Live;
+    std::function<Ref<LiveMode>()> Mode;
+    bool Keeps;
+    int Begin, Recovered;
+  } lives[] = {
+      {"song", [] { return Ref<LiveMode>(New<SoloLiveMode>()); }, false, 2000, 2300},
+      {"room", [] { return LiveModes::Multi(LiveType::Single, nullptr); }, false, 2000, 2300},
+      {"training", [] { return LiveModes::Training(); }, false, LiveRules::EndlessHP, LiveRules::EndlessHP + 300},
+      {"grade", [&] { return LiveModes::Grade(grade); }, true, 100, 100},
+  };
+  for (const auto& live : lives) {
+    SCOPED_TRACE(live.Live);
+    _info = New<LiveStartInfo>(*_info, live.Mode());
+    const auto model = Start();
+    EXPECT_EQ(model->KeepsHPWithinMax(), live.Keeps);
+    EXPECT_EQ(model->HP(), live.Begin);
+    model->AddHP(300);
+    EXPECT_EQ(model->HP(), live.Recovered);
+    if (live.Keeps) EXPECT_LE(model->HP(), model->MaxHP());
+    model->AddScore({}, Miss, 1, false);
+    model->AddHP(300);
+    if (live.Keeps) EXPECT_LE(model->HP(), model->MaxHP());
+  }
+}
+
 // The mode is the one that the live's screen chose, whatever else its start names: a championship is a medley, a
 // room's live may be fought against a raid boss, and then counts for the boss as the raid's own lives do.
 TEST_F(LiveScoring, ALiveIsOfTheModeThatItsScreenChose) {
