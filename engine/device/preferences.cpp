@@ -161,9 +161,13 @@ class Writer {
         WriteBoth(path, bytes);
       } catch (const IoError& failure) {
         isWritten = false;
-        Log::Warning(Format("The preferences could not be written, and will be again: {0}", failure.what()));
+        // Said once for a disk that goes on refusing, as the writes that must land are tried again every few frames.
+        if (!_isRefusing) {
+          Log::Warning(Format("The preferences could not be written, and will be again: {0}", failure.what()));
+        }
       }
       lock.lock();
+      _isRefusing = !isWritten;
       if (isWritten) {
         _isUnlanded = false;
       } else if (mustLand || _isUnlanded) {
@@ -183,6 +187,8 @@ class Writer {
   bool _mustLand = false;
   /// The last contents that must land could not be written.
   bool _isUnlanded = false;
+  /// The last write failed.
+  bool _isRefusing = false;
   /// Held while contents that must land are on their way.
   Disposable _expected;
   bool _isWriting = false;
@@ -224,8 +230,10 @@ void Change(Edit edit) {
   loaded.Entries = std::move(values);
 }
 
-/// How long after a failed write of contents that must land they are written again, unless a change comes first.
-constexpr double RetryPause = 1;
+/// How long after a failed write of contents that must land they are written again, unless a change comes first: a few
+/// frames, so that a disk that takes writes again has them within moments. A write that fails costs the thread a try
+/// and the frame the store's encoding, and is logged once however often it fails.
+constexpr double RetryPause = 0.1;
 /// When they are, in unscaled time; 0 when none failed.
 double retryAt = 0;
 

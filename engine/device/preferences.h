@@ -27,7 +27,7 @@ class Preferences {
   /// The same, read back at once and written in one write by the thread of `SetStringSoon`, so that the frame does not
   /// wait for the disk; all of them land or none. Unlike that one, for what must not be lost: `Flush`, every other
   /// change and `Unload` wait for it, and write it themselves should the thread have failed; a write that failed is
-  /// also made again a second later, from the frame loop, until the disk takes it.
+  /// also made again a tenth of a second later, from the frame loop, until the disk takes it.
   static void ApplyBehind(const Changes& changes);
   /// Until every change handed to the thread is on the disk. Throws `IoError` when it cannot be written, and keeps it
   /// for the next change and the next `Flush`.

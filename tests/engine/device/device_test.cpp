@@ -68,16 +68,16 @@ TEST_F(DeviceTest, ChangesAppliedTogetherLandTogetherAndThoseBehindTheFrameAreNo
 }
 
 // A write behind the frame that the disk refused is made again as the game plays on, with nothing else changed or
-// flushed: a disk failing for a moment loses nothing to a kill a moment later. The unload below fails as a kill would
-// lose what was still to write.
+// flushed, within a few frames of the disk taking writes again: a disk failing for a moment loses nothing to a kill a
+// moment later. The unload below fails as a kill would lose what was still to write.
 TEST_F(DeviceTest, AWriteBehindTheFrameThatTheDiskRefusedIsMadeAgainAsTheGamePlaysOn) {
   const std::string inTheWay = Folders::Root() + "/preferences.partial";
   Preferences::SetString("old", "1");
   std::filesystem::create_directory(inTheWay);
   Preferences::ApplyBehind({{"finish", "kept"}});
-  RunSeconds(3);
+  RunSeconds(2.5f);
   std::filesystem::remove(inTheWay);
-  RunSeconds(1.5f);
+  RunSeconds(0.25f);
   std::filesystem::create_directory(inTheWay);
   Preferences::Unload();
   std::filesystem::remove(inTheWay);
