@@ -245,6 +245,8 @@ void LiveMainPresenter::Update() {
 }
 
 Task<> LiveMainPresenter::ResetAsync(float time, bool isImmediate) {
+  // Played again: the finish kept as its last note was judged, should it have been, is no longer the live's.
+  _finishKeep.GiveUp();
   if (_isMovieMode) _movieManager->Stop();
   _inputManager->Reset();
   _stage->Reset();

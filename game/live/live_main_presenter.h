@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/subject.h"
+#include "game/live/finish_keep.h"
 #include "game/live/live_mode.h"
 #include "game/live/notes/note.h"
 #include "shared/services/live_finish.h"
@@ -134,6 +135,7 @@ class LiveMainPresenter : public Component {
   const LiveMode* _mode = nullptr;
   LiveRules _rules;
   bool _isPlaying = false;
+  LiveFinishKeep _finishKeep;
   /// The results keep push banners back until they are over.
   bool _hasHandedOverToResults = false;
 };

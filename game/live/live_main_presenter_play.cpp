@@ -32,18 +32,20 @@ Task<> LiveMainPresenter::PlayAsync(std::int64_t playIdx) {
   _scoreView->OnScoreRankChanged().Subscribe(this,
                                              [characters](ScoreRank rank) { characters->OnScoreRankChanged(rank); });
 
+  // Whole as its last note is judged: the live is the player's from then on, however the game ends before its results.
+  _noteManager->OnAllJudged().Subscribe(this, [this] { _finishKeep.KeepAsJudged(*_startInfo, CreateFinishRequest()); });
   _isPlaying = true;
   if (_isMovieMode) _movieManager->Play();
   co_await _noteManager->MainLoopAsync();
   characters->SendOffOpponent();
   if (_pauseManager->IsExit()) {
+    _finishKeep.GiveUp();
     co_await _mode->OnExitedAsync(_startInfo);
     throw OperationCanceled();
   }
 
   const auto request = CreateFinishRequest();
-  // Whole now: the live is the player's from here on, however the game ends before its results.
-  LiveResultData::KeepFinish(*_startInfo, request);
+  _finishKeep.KeepAtEnd(*_startInfo, request);
   const LiveEnding ending = _mode->EndingOf(*_startInfo, request->ScoreData);
   co_await _finishAnimation->PlayAsync(_startInfo, _model, ending);
   // A mode's own way on that fails, such as a story's return into its episode, leads away as a finish that fails does:

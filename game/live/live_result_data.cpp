@@ -34,16 +34,19 @@ DateTime BonusTimeMoment(const LiveStartInfo& info) {
 
 }  // namespace
 
-void LiveResultData::KeepFinish(const Game::LiveStartInfo& startInfo, const Ref<Shared::LiveFinishRequest>& request) {
-  if (request->PlayIdx == 0) return;
-  const auto call = startInfo.Mode().FinishCall(startInfo, request);
-  if (!call) return;
+std::optional<PackedCall> LiveResultData::FinishCall(const Game::LiveStartInfo& startInfo,
+                                                     const Ref<Shared::LiveFinishRequest>& request) {
+  if (request->PlayIdx == 0) return std::nullopt;
+  return startInfo.Mode().FinishCall(startInfo, request);
+}
+
+std::string LiveResultData::KeepFinish(const Game::LiveStartInfo& startInfo, const PackedCall& call) {
   std::optional<KeptFinish::StartAgain> start;
   if (const auto startCall = startInfo.Mode().StartAgainCall(startInfo)) {
     start = KeptFinish::StartAgain{*startCall, startInfo.AnsweredStart.Token};
   }
-  KeptFinish::KeepFromEnd(*call, startInfo.GetMusicInfo().first, startInfo.Spent,
-                          startInfo.Mode().Rules(startInfo).RetireQuestion, start, BonusTimeMoment(startInfo));
+  return KeptFinish::KeepFromEnd(call, startInfo.GetMusicInfo().first, startInfo.Spent,
+                                 startInfo.Mode().Rules(startInfo).RetireQuestion, start, BonusTimeMoment(startInfo));
 }
 
 Task<Ref<LiveResultData>> LiveResultData::CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rpc/service.h"
 #include "game/live/live_model.h"
 #include "game/live/live_start_info.h"
 #include "game/live/show/multi_score_data.h"
@@ -19,11 +20,14 @@ class LiveResultData : public RefCounted {
   /// are left to the experience scene. A failure changes nothing.
   static Task<Ref<LiveResultData>> CreateAsync(Ref<Game::LiveStartInfo> startInfo, Ref<Game::LiveModel> model,
                                                Ref<MultiScoreData> multiScore, Ref<Shared::LiveFinishRequest> request);
-  /// Keeps on the device the finish that `CreateAsync` will report for that request, the moment the live's song has
-  /// ended and its request is whole, so that a game ended before the finish is answered, in the live's ending or
-  /// whatever its mode shows before the results, sends it after the next sign-in. Nothing for a live whose mode sends
-  /// no finish, nor for a play that the server never started.
-  static void KeepFinish(const Game::LiveStartInfo& startInfo, const Ref<Shared::LiveFinishRequest>& request);
+  /// The call by which `CreateAsync` will first report that request, made ready and not sent; none for a live whose
+  /// mode sends no finish, nor for a play that the server never started.
+  static std::optional<PackedCall> FinishCall(const Game::LiveStartInfo& startInfo,
+                                              const Ref<Shared::LiveFinishRequest>& request);
+  /// Keeps on the device that finish call of the live, written behind the frame, so that a game ended before the
+  /// finish is answered, in the live's ending or whatever its mode shows before the results, sends it after the next
+  /// sign-in; gives its token.
+  static std::string KeepFinish(const Game::LiveStartInfo& startInfo, const PackedCall& call);
   /// The caller has applied the answer's stamina and inventory. `mode` is the simulator's.
   static Ref<LiveResultData> CreateFromDJSimulator(Ref<LiveMode> mode, Ref<Shared::LiveResult> result, bool isRehearsal,
                                                    DateTime prevStartDate);

@@ -148,37 +148,66 @@ FrameCost TimedFrame(Driver& driver) {
   return {WallTime() - Driver::MillisecondsWaitedOutside() - wallStart, ThreadTime() - cpuStart};
 }
 
-/// The live's song has just ended: the frame in which it keeps its finish on the device, which a player sees as the
-/// first of the finish animation, and the frames after it until the finish has been sent and answered.
-void BenchSongEnd(Driver& driver) {
-  constexpr int MostFrames = 60 * 60;
-  const std::string player = LoginSaveData::Instance()->PlayerId();
-  if (KeptFinish::IsUnanswered(player)) throw StepFailure("a finish of an earlier live is still kept");
-  FrameCost ending;
-  for (int frame = 0; !KeptFinish::IsUnanswered(player); ++frame) {
-    if (frame == MostFrames) throw StepFailure("the live kept no finish at its song's end");
-    ending = TimedFrame(driver);
+/// The frames of a live's ending: the one in which its last note is judged and it keeps its finish on the device, the
+/// one in which its song ends, which a player sees as the first of the finish animation, and those after it until the
+/// finish has been sent and answered.
+class LiveEndingCosts {
+ public:
+  explicit LiveEndingCosts(const LiveMainPresenter& live)
+      : _live(live), _player(LoginSaveData::Instance()->PlayerId()) {
+    if (KeptFinish::IsUnanswered(_player)) throw StepFailure("a finish of an earlier live is still kept");
   }
-  FrameCost most;
-  for (int frame = 0; KeptFinish::IsUnanswered(player); ++frame) {
-    if (frame == MostFrames) throw StepFailure("the live's finish was not answered");
-    const FrameCost cost = TimedFrame(driver);
-    if (cost.Wall > most.Wall) most = cost;
+
+  /// What the game's own work took in a frame of the live just played, from its input on.
+  FrameCost Frame() const { return {WallTime() - _wallStart, ThreadTime() - _cpuStart}; }
+  /// After each frame of the song.
+  void Note(FrameCost cost) {
+    if (!_keeping && KeptFinish::IsUnanswered(_player)) _keeping = cost;
+    if (!_ending && _live.GetSoundManager()->IsFinished()) _ending = cost;
   }
-  // By the wall clock, since a frame that waits for the disk costs the player that wait; within the live's own budget,
-  // as the finish animation begins over a stage that still moves.
-  Figure{"Song's end: the game's own work in the frame that keeps the finish", ending.Wall, "ms", 2}.Print();
-  Figure{"  of it, CPU", ending.Cpu, "ms"}.Print();
-  Figure{"  the most in a frame after it, until the finish is answered", most.Wall, "ms"}.Print();
-  Figure{"    of that, CPU", most.Cpu, "ms"}.Print();
-}
+
+  void PlayOnAndPrint(Driver& driver) {
+    constexpr int MostFrames = 60 * 60;
+    for (int frame = 0; !_ending; ++frame) {
+      if (frame == MostFrames) throw StepFailure("the live's song did not end");
+      driver.RunFrame();
+      Note(Frame());
+    }
+    if (!_keeping) throw StepFailure("the live kept no finish by its song's end");
+    FrameCost most;
+    for (int frame = 0; KeptFinish::IsUnanswered(_player); ++frame) {
+      if (frame == MostFrames) throw StepFailure("the live's finish was not answered");
+      const FrameCost cost = TimedFrame(driver);
+      if (cost.Wall > most.Wall) most = cost;
+    }
+    // By the wall clock, since a frame that waits for the disk costs the player that wait; within the live's own
+    // budget, as the notes' last effects and the finish animation play over a stage that still moves.
+    Figure{"Last note: the game's own work in the frame that keeps the finish", _keeping->Wall, "ms", 2}.Print();
+    Figure{"  of it, CPU", _keeping->Cpu, "ms"}.Print();
+    Figure{"Song's end: the game's own work in its frame, the finish on the disk", _ending->Wall, "ms", 2}.Print();
+    Figure{"  of it, CPU", _ending->Cpu, "ms"}.Print();
+    Figure{"  the most in a frame after it, until the finish is answered", most.Wall, "ms"}.Print();
+    Figure{"    of that, CPU", most.Cpu, "ms"}.Print();
+  }
+
+ private:
+  const LiveMainPresenter& _live;
+  const std::string _player;
+  double _wallStart = WallTime();
+  double _cpuStart = ThreadTime();
+  // Without a sound card the mixer runs on this thread at the frame's start. In the game it has one of its own.
+  const Disposable _frames{FrameLoop::Every(Phase::Input).Subscribe([this] {
+    _wallStart = WallTime();
+    _cpuStart = ThreadTime();
+  })};
+  std::optional<FrameCost> _keeping;
+  std::optional<FrameCost> _ending;
+};
 
 void BenchLive(Driver& driver, const Step&) {
   const auto live = RunningLive(driver);
+  LiveEndingCosts ending(*live);
   LivePerformer performer(live, 0);
-  // Without a sound card the mixer runs on this thread at the frame's start. In the game it has one of its own.
-  double frameStart = 0;
-  const auto mixed = FrameLoop::Every(Phase::Input).Subscribe([&] { frameStart = ThreadTime(); });
   const int texturesBefore = TexturesMade();
   const double readsBefore = ReadCalls() + 1;
   Array<double> milliseconds;
@@ -186,15 +215,17 @@ void BenchLive(Driver& driver, const Step&) {
   while (IsPlaying(*live)) {
     performer.PlayFrame();
     driver.RunFrame();
+    const FrameCost cost = ending.Frame();
     drawCalls = std::max(drawCalls, Rendering::Measure().DrawCalls);
-    milliseconds.Add(ThreadTime() - frameStart);
+    milliseconds.Add(cost.Cpu);
+    ending.Note(cost);
   }
   const double reads = ReadCalls() - readsBefore;
   Figure{"Live: CPU a frame short of rasterising, 99th percentile", Percentile(milliseconds, 0.99), "ms", 2}.Print();
   Figure{"  most draw calls", static_cast<double>(drawCalls), "", 60}.Print();
   Figure{"  textures made during the song", static_cast<double>(TexturesMade() - texturesBefore), "", 0}.Print();
   Figure{"  reads of files during the song", reads, "", 0}.Print();
-  BenchSongEnd(driver);
+  ending.PlayOnAndPrint(driver);
 }
 
 void BenchRasterisedLive(Driver& driver, const Step&) {

@@ -158,12 +158,16 @@ struct StartAgain {
 /// a tower floor's, a quest block's and a graded run's chart, each read as its start answers the index.
 bool AsksStartAgain(const std::string& finishPath, const std::string& startPath);
 
-/// Keeps the finish of a live whose song has just ended, as `call` will send it, with a new token, told of as
-/// `Describe` tells: from then on a game that ends before its finish is answered sends it after the next sign-in, and
-/// the call, when it goes, carries that token. With the live's `start`, a finish sent again and refused as of no live
-/// open asks it again, and goes once more, with a new token, with the index that the server gave.
-void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion = "",
-                 const std::optional<StartAgain>& start = std::nullopt, DateTime preparedAt = {});
+/// Keeps the finish of a live whose score is whole, as `call` will send it, with a new token, told of as `Describe`
+/// tells, and gives that token: from then on a game that ends before its finish is answered sends it after the next
+/// sign-in, and the call, when it goes, carries that token. With the live's `start`, a finish sent again and refused as
+/// of no live open asks it again, and goes once more, with a new token, with the index that the server gave. Written
+/// behind the frame: on the disk before `SaveDataBase::Flush` returns, and before the finish's call goes.
+std::string KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion = "",
+                        const std::optional<StartAgain>& start = std::nullopt, DateTime preparedAt = {});
+/// The finish kept with that token goes no more, as its live is played again or left before its song ends; a disk that
+/// refuses it has it once it takes writes again.
+void ForgetFromEnd(const std::string& token);
 /// Makes the player's kept finish of that call again as `call` now holds it, for a live that played on after its finish
 /// failed in a way that kept it: a DJ simulator run after a refusal for now, whose later songs count in its finish. Its
 /// token stays, since the server may have taken the first, its answer lost, and then answers that token from its record

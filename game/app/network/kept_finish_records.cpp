@@ -233,11 +233,17 @@ void Describe(std::string title, std::string spent, std::string retireQuestion, 
 
 void ForgetDescription() { Described().reset(); }
 
-void KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion,
-                 const std::optional<StartAgain>& start, DateTime preparedAt) {
+std::string KeepFromEnd(const PackedCall& call, std::string title, std::string spent, std::string retireQuestion,
+                        const std::optional<StartAgain>& start, DateTime preparedAt) {
   if (!IsFinish(call.MethodPath)) throw ArgumentError(Format("{0} finishes no live", call.MethodPath));
-  KeepNew(call.MethodPath, call.Body, "",
-          Description{std::move(title), std::move(spent), std::move(retireQuestion), preparedAt}, start, true);
+  return KeepNew(call.MethodPath, call.Body, "",
+                 Description{std::move(title), std::move(spent), std::move(retireQuestion), preparedAt}, start, true);
+}
+
+void ForgetFromEnd(const std::string& token) {
+  const auto kept = KeptOfSignedIn();
+  // Come to pass as the player chose: a disk that refuses it has it once it takes writes again.
+  if (kept && !token.empty() && kept->Token == token) Settle(*kept);
 }
 
 bool Remake(const PackedCall& call) {
@@ -251,7 +257,8 @@ bool Remake(const PackedCall& call) {
 
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token) {
   if (!IsFinish(context.MethodPath)) return token;
-  // The finish kept at its song's end is on the disk before it goes: a finish that fails on its way is sent again.
+  // The finish kept as its live's last note was judged is on the disk before it goes: one that fails on its way goes
+  // again.
   SaveDataBase::Flush();
   const auto kept = KeptFor(context.MethodPath);
   // The same finish again, as a retry of its own or one sent after a sign-in: the server knows it by its token.

@@ -88,6 +88,8 @@ void NoteManager::MainLoopCore() {
   if (model->IsForceStop()) WindDown();
 
   if (ChartRemainingTime() < 0 && !std::exchange(_invokedOnChartTimeEnded, true)) _onChartTimeEnded.OnNext();
+  const bool isAllJudged = _waitingNotes.IsEmpty() && _displayNotes.IsEmpty() && _holdingNotes.IsEmpty();
+  if (isAllJudged && !std::exchange(_isAllJudged, true)) _onAllJudged.OnNext();
 }
 
 void NoteManager::ShowComingNotes() {
@@ -199,6 +201,8 @@ void NoteManager::WindDown() {
 }
 
 Task<> NoteManager::ResetAsync(float time, bool isImmediate) {
+  // The notes are gone until they are made again.
+  _isAllJudged = true;
   while (_waitingNotes.Any() && _waitingNotes.Last()->Time() <= time) _waitingNotes.RemoveLast()->Destroy();
   for (const auto& head : _holdingNotes) _tapEffectManager->StopHold(head);
   for (const auto& head : _displayNotes.Concat(_holdingNotes)) head->Destroy();
@@ -218,6 +222,7 @@ Task<> NoteManager::ResetAsync(float time, bool isImmediate) {
   CreateNoteList();
   CueStage();
   for (const auto& line : _barLines) line->SetActive(true);
+  _isAllJudged = false;
 }
 
 }  // namespace Game

@@ -78,6 +78,9 @@ class NoteManager : public Component, public IEvaluated {
   /// The clock's speed, which falls to 0 when a live that ends without life has lost it.
   float SpeedRate() const;
   Observable<> OnChartTimeEnded() const { return _onChartTimeEnded; }
+  /// At the end of the frame's step in which the last of the live's notes was judged, when the score is whole; once,
+  /// and once more after each reset.
+  Observable<> OnAllJudged() const { return _onAllJudged; }
 
   /// Once the notes have been built, and again after each reset.
   Observable<StageCues> OnStageCued() const { return _onStageCued; }
@@ -161,6 +164,9 @@ class NoteManager : public Component, public IEvaluated {
   bool _forceStop = false;
   bool _invokedOnChartTimeEnded = false;
   Subject<> _onChartTimeEnded;
+  /// Also while a reset makes the notes again.
+  bool _isAllJudged = false;
+  Subject<> _onAllJudged;
   ReplaySubject<StageCues> _onStageCued;
 };
 
