@@ -28,7 +28,7 @@ const CardIconSettings CardIconSettings::Default;
 const CardIconSettings CardIconSettings::NoDetail{.ShowDetailOnHold = false};
 
 REGISTER(CardIcon, _button, _design, _icon, _rarityFrame, _attributeIcon, _unitLogo, _rarityIcon, _stackCountIcons,
-         _parameter, _parameterDisplay, _levelLabel, _shinyEffect, _attributeHighlightEffect, _selectedNotation,
+         _parameter, _parameterDisplay, _levelLabel, _affectionMark, _shinyEffect, _attributeHighlightEffect, _selectedNotation,
          _bonusValue, _textureSize);
 
 void CardIcon::Awake() {
@@ -74,6 +74,7 @@ void CardIcon::ShowParameter(CardParameterType type) {
   SetInt(_parameter, isLevel ? _card->Level->Value : std::get<int>(_card->GetParameter(type)));
   _showsLevelLabel = isLevel || type == CardParameterType::SkillLevel;
   _levelLabel->SetText(isLevel ? GameText::Level : GameText::SkillLevel);
+  _affectionMark->SetActive(type == CardParameterType::Affection);
   FitParameterToSize();
 
   const Color color = _card->IsMaxParameter(type) ? ColorPreset::MaxParameter : Color::White;

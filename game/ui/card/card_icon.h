@@ -62,6 +62,8 @@ class CardIcon : public Component {
   Ref<Text> _parameter;
   Ref<GameObject> _parameterDisplay;
   Ref<Text> _levelLabel;
+  /// Tells an affection from the other numbers that the icon may show.
+  Ref<GameObject> _affectionMark;
   Ref<ShinyEffect> _shinyEffect;
   Ref<Animation> _attributeHighlightEffect;
   Ref<GameObject> _selectedNotation;
