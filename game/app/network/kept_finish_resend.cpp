@@ -15,6 +15,7 @@
 #include "game/app/save_data/login_save_data.h"
 #include "game/masters/text/live_result_texts.h"
 #include "game/masters/text/title_texts.h"
+#include "pumice/save_data/save_data.h"
 #include "shared/services/api_status_code.h"
 
 namespace Game {
@@ -72,7 +73,7 @@ Task<Bytes> SendOnceAsync(Ref<KeptFinishRecord> kept) {
       co_await ApiClient::SendAgainAsync(kept->MethodPath, kept->Arguments, kept->Token, SendersStatuses()).Settled();
   if (!sent.IsSucceeded() && IsReturningToTitle() && !kept->IsToldItGoesAgain) {
     kept->IsToldItGoesAgain = true;
-    Keep(kept);
+    KeepOrLater(kept);
   }
   co_return sent.Result();
 }
@@ -109,15 +110,30 @@ Task<bool> TakeServersIndexAsync(Ref<KeptFinishRecord> kept) {
     co_return false;
   }
   if (!arguments) co_return false;
-  kept->Arguments = std::move(*arguments);
-  kept->Token = CommonFilter::NewRequestToken();
+  Bytes formerArguments = std::exchange(kept->Arguments, std::move(*arguments));
+  std::string formerToken = std::exchange(kept->Token, CommonFilter::NewRequestToken());
   // Asked once: a finish refused with the server's own index is refused for good.
-  kept->StartMethodPath.clear();
-  kept->StartArguments.Clear();
-  kept->StartToken.clear();
-  Keep(kept);
+  std::string startMethodPath = std::exchange(kept->StartMethodPath, {});
+  Bytes startArguments = std::exchange(kept->StartArguments, {});
+  std::string startToken = std::exchange(kept->StartToken, {});
+  try {
+    Keep(kept);
+  } catch (const SaveDataSerializeException&) {
+    // Never sent with its new token while the disk holds the first: it stays kept with its start, its refusal no
+    // refusal for good, and is made again at its next try.
+    kept->Arguments = std::move(formerArguments);
+    kept->Token = std::move(formerToken);
+    kept->StartMethodPath = std::move(startMethodPath);
+    kept->StartArguments = std::move(startArguments);
+    kept->StartToken = std::move(startToken);
+    AwaitsItsStart(kept->MethodPath);
+    throw;
+  }
   co_return true;
 }
+
+/// Whether the finish could not be made again with the server's index, for a disk that refuses it.
+bool IsUnkept(const Task<Bytes>& sent) { return sent.FailureAs<SaveDataSerializeException>() && !IsReturningToTitle(); }
 
 /// Goes again with its token; refused as of no live open, with the index that its start asked again gives.
 Task<Bytes> SendKeptAsync(Ref<KeptFinishRecord> kept) {
@@ -154,6 +170,8 @@ Task<> SendAgainAsync() {
     co_return;
   }
   holding.Dispose();
+  // Kept as it was, with its start: the sign-in goes on, and the finish goes again later.
+  if (IsUnkept(sent)) co_return co_await TellAsync(GameText::KeptFinishRemadeUnsavedGoesAgain.Format(kept->Title));
   const auto* error = sent.FailureAs<RpcException>();
   // The way to the title that the pipeline has shown, as a server under maintenance: the sign-in ends there.
   if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
@@ -184,19 +202,23 @@ Task<> SendBeforeStartAsync() {
       co_return co_await TellCountedAsync();
     }
     holding.Dispose();
-    const auto* error = sent.FailureAs<RpcException>();
-    if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
-    if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, Note(*kept, error));
+    const bool isUnkept = IsUnkept(sent);
+    if (!isUnkept) {
+      const auto* error = sent.FailureAs<RpcException>();
+      if (!error || LeadsToTitle(error->StatusCode())) sent.Result();
+      if (IsRefusedForGood(*error)) co_return co_await GiveUpAsync(kept, Note(*kept, error));
+    }
     // Given up at the press of あきらめる, before the question closes: a game that ends as it closes has given it up.
     // A disk that refuses the give-up is told, and the player tries again or backs out, the start cancelled and the
     // finish kept to go later.
     const std::string givenUp = GivenUpNote(*kept, true);
     const auto isMarked = std::make_shared<bool>(false);
-    const bool retries =
-        co_await AskAsync(GameText::KeptFinishUnsentBeforeStart.Format(kept->Title), GameText::GiveUpKeptFinish,
-                          GameText::Retry, [kept, givenUp, isMarked](int pressed) {
-                            if (pressed == 0) *isMarked = MarkChosenGiveUp(kept, givenUp);
-                          });
+    const bool retries = co_await AskAsync(
+        (isUnkept ? GameText::KeptFinishRemadeUnsavedBeforeStart : GameText::KeptFinishUnsentBeforeStart)
+            .Format(kept->Title),
+        GameText::GiveUpKeptFinish, GameText::Retry, [kept, givenUp, isMarked](int pressed) {
+          if (pressed == 0) *isMarked = MarkChosenGiveUp(kept, givenUp);
+        });
     if (retries) continue;
     if (!*isMarked &&
         !co_await KeepGivingUpAsync(kept->Title, [kept, givenUp] { return MarkChosenGiveUp(kept, givenUp); }))

@@ -16,7 +16,8 @@ extern const DefinedGameTextType KeptFinishGoesAgain, KeptFinishUnsentBeforeStar
     KeptLiveCountedTitle, KeptLiveBroughtGain, KeptLiveBroughtPlayerExp, KeptLiveBroughtRank, KeptLiveBroughtRanks,
     KeptLiveBroughtRanksVoltage, KeptLiveCountedNoteLost, KeptFinishGivenUp, KeptFinishGivenUpSpent,
     KeptFinishFailingAlike, KeptFinishFailingAlikeSpent;
-extern const DefinedGameTextType KeptFinishFailedGoesAgain, KeptFinishUnsaved, KeptFinishGiveUpUnsaved;
+extern const DefinedGameTextType KeptFinishFailedGoesAgain, KeptFinishUnsaved, KeptFinishGiveUpUnsaved,
+    KeptFinishRemadeUnsavedGoesAgain, KeptFinishRemadeUnsavedBeforeStart;
 // clang-format on
 
 }  // namespace Game::GameText

@@ -1138,6 +1138,67 @@ TEST_F(KeptAtSignIn, EachKindsFinishRefusedAsOfNoLiveOpenAsksItsOwnStartAgainAnd
   }
 }
 
+// A disk that refuses the finish made again with the server's index, its start asked again: the finish never goes
+// with its new token, stays kept with its start, and the player is told that it could not be kept on the device; at a
+// sign-in that goes on, before a start as the question of a finish unsent with its retry. Once the disk takes writes,
+// the start is asked again and the finish goes with the server's index, counted once.
+TEST_F(KeptAtSignIn, AFinishMadeAgainThatTheDiskRefusesStaysKeptWithItsStartAndIsTold) {
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  const Disposable mended([&inTheWay] { std::filesystem::remove(inTheWay); });
+  KeepWithItsStart();
+  const std::string token = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A")->Token;
+  // The disk fails, or not, as the start's answer comes.
+  const auto asksTheStart = [this, &token, &inTheWay](bool isDiskFailing) {
+    EXPECT_EQ(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+    Fail(ToInt(ApiStatusCode::LiveAlreadyEnded));
+    ASSERT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
+    if (isDiskFailing) std::filesystem::create_directory(inTheWay);
+    const auto answer = New<LiveStartResponse>();
+    answer->PlayIdx = 8;
+    AnswerWith(MessagePack::Serialize(answer));
+  };
+  const auto isKeptWithItsStart = [&token] {
+    Preferences::Unload();
+    const auto kept = KeptFinishSaveData::Load()->Waiting.GetValueOrDefault("A");
+    return kept && !kept->IsRefused && kept->Token == token && kept->StartToken == "start-token";
+  };
+
+  const Task<> signIn = SignIn();
+  asksTheStart(true);
+  EXPECT_EQ(_wire->Sent.Count(), 2);
+  EXPECT_EQ(Dialogue(),
+            "確認|「はじまりの歌」の結果を端末に保存できなかったため、サーバーに送れませんでした。\n"
+            "端末の空き容量を確保してください。次のサインインの後や、次のライブを始める前に\nもう一度送ります。|OK");
+  Press(0);
+  EXPECT_TRUE(signIn.IsSucceeded());
+  std::filesystem::remove(inTheWay);
+  RunSeconds(1);
+  EXPECT_TRUE(isKeptWithItsStart());
+
+  const Task<> start = Start();
+  asksTheStart(true);
+  EXPECT_EQ(
+      Dialogue(),
+      "確認|「はじまりの歌」の結果を端末に保存できなかったため、まだサーバーに送れていません。\n"
+      "端末の空き容量を確保してからリトライしてください。\nあきらめてライブを始めると、その結果は反映されません。|"
+      "あきらめる|リトライ");
+  std::filesystem::remove(inTheWay);
+  Press(1);
+  asksTheStart(false);
+  EXPECT_EQ(MessagePack::Deserialize<Ref<LiveFinishRequest>>(_wire->Bodies.Last())->PlayIdx, 8);
+  EXPECT_NE(_wire->Sent.Last()[HeaderKeys::RequestToken], token);
+  AnswerResults(120);
+  EXPECT_FALSE(KeptFinish::IsUnanswered("A"));
+  EXPECT_EQ(Dialogue(), "ライブの結果|「はじまりの歌」の結果がサーバーに届き、反映されました。|プレイヤーEXP|+120|OK");
+  Press(0);
+  EXPECT_EQ(_wire->Paths.Last(), "ILiveService/StartSoloLiveAsync");
+  Answer(New<ResponseBase>());
+  EXPECT_TRUE(start.IsSucceeded());
+  // The finish under its first token and its start asked again, at the sign-in, the start and its retry; the finish
+  // made again once, and the live's own start.
+  EXPECT_EQ(_wire->Sent.Count(), 8);
+}
+
 // A start asked again that meets the way to the title (a server under maintenance) never had its answer: the sign-in
 // ends there, and the finish stays kept with its start for the next one, where it was given up and told refused.
 TEST_F(KeptAtSignIn, AFinishWhoseStartAskedAgainMeetsTheWayToTheTitleStaysKeptWithItsStart) {
