@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "engine/app/application.h"
+#include "engine/async/frame_loop.h"
 #include "engine/async/time.h"
 #include "engine/core/failures.h"
 #include "engine/core/files.h"
@@ -32,6 +33,7 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "pumice/config.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/gallery.h"
@@ -139,6 +141,25 @@ const StepDefinition killAfter("kill-after SECONDS",
                                "kills the app that long after, in real time, while the steps that follow play on; "
                                "once they are over the app runs on until the kill; goes on after the next restart",
                                &KillAfter);
+/// What `kill-at` watches for, at the end of every frame until the kill.
+Subscription killAtFrames;
+
+void KillAt(Driver&, const Step& step) {
+  killAtFrames = FrameLoop::Every(Phase::EndOfFrame).Subscribe([name = step.Text(0)] {
+    for (const auto& component : Scene::FindComponents<Component>()) {
+      if (component->GetType().Name() != name) continue;
+      std::cout.flush();
+      std::raise(KillSignal);
+    }
+  });
+  killEndsLaunch = true;
+}
+
+const StepDefinition killAt("kill-at CLASS",
+                            "kills the app at the end of the first frame that holds one of that scene, module or "
+                            "popup, such as a screen that an answer has just led to, while the steps that follow play "
+                            "on; goes on after the next restart",
+                            &KillAt);
 // The runner carries it out, since it knows the steps that follow.
 const StepDefinition killBeforeAStep(
     "kill-before-a-step [seed=N]",

@@ -35,6 +35,17 @@ namespace {
 
 constexpr int RequestTokenSize = 12;
 
+/// The answer's body as its caller reads it: deciphered already where it came from the channel, not yet where a filter
+/// further in made it up; as it came where it cannot be, which its caller then fails to read.
+Bytes Deciphered(const RequestContext& context, const ResponseContext& response) {
+  if (context.IsDecoded || !context.ResponseMutator) return response.Body;
+  try {
+    return context.ResponseMutator(response.Body);
+  } catch (const std::exception&) {
+    return response.Body;
+  }
+}
+
 /// The revision's name is one folder of the files' address: a damaged one must not lead the downloads elsewhere.
 bool IsFolderName(std::string_view text) {
   constexpr std::size_t LongestName = 128;
@@ -129,7 +140,7 @@ Task<ResponseContext> CommonFilter::SendQuietlyAsync(Ref<RequestContext> context
   const int64_t sentAfter = _playerCallsSent;
   const ResponseContext response = co_await next(context);
   const Ref<ResponseBase> base = ReadBase(response);
-  KeptFinish::Answered(*context);
+  KeptFinish::Answered(*context, Deciphered(*context, response));
   if (_playerCallsSent == sentAfter) co_await ApplyAsync(base, true);
   co_return response;
 }
@@ -164,7 +175,7 @@ Task<ResponseContext> CommonFilter::SendForPlayerAsync(Ref<RequestContext> conte
     unreadable->MarkExplained();
     throw *unreadable;
   }
-  KeptFinish::Answered(*context);
+  KeptFinish::Answered(*context, Deciphered(*context, response));
   // Taken here, not around the explanation: given back after the release above, it would end a block taken meanwhile.
   const auto block = InputBlockController::BlockWhileHeld();
   co_await ApplyAsync(base, context->Mark == OperationMark::SkipRevision);

@@ -107,11 +107,14 @@ class CountedLiveRecord : public RefCounted {
   Bytes Answer;
   /// As its finish was kept with it.
   DateTime PreparedAt;
-  RECORD(CountedLiveRecord, Title, MethodPath, Answer, PreparedAt);
+  /// The token of its finish; empty in a record kept before it was held.
+  std::string Token;
+  RECORD(CountedLiveRecord, Title, MethodPath, Answer, PreparedAt, Token);
 };
 
-/// The lives whose kept finishes the server counted later, by the player id of each, until that player has been told
-/// what each brought: a game killed as it tells one tells it again at its next start.
+/// The lives whose kept finishes the server counted, by the player id of each, until that player has been told what
+/// each brought: by its own results, which a live's answer goes on to, or after the next sign-in, should the game end
+/// before they have shown it. A game killed as it tells one tells it again at its next start.
 class CountedLivesSaveData : public SaveData<CountedLivesSaveData> {
  public:
   /// The words to tell, as a device wrote them before it kept each live's answer: read only.
@@ -177,8 +180,12 @@ bool Remake(const PackedCall& call);
 /// The token for a finish about to be sent: the kept one when the same finish goes again, else a new one. Keeps the
 /// finish of the live that `Describe` named, with that token, before it goes; empty for any other call.
 std::string KeepBeforeSending(const RequestContext& context, const std::string& token);
-/// The call has been answered: a kept finish that it carried is settled.
-void Answered(const RequestContext& context);
+/// The call has been answered with `answer`: a kept finish that it carried is settled, and its live kept with that
+/// answer, in the same write, until the player has been told what it brought.
+void Answered(const RequestContext& context, const Bytes& answer);
+/// The results of the live whose finish was answered last have shown what it brought, and offer the way on: it is
+/// told no more. Until then a game that ends tells it after the next sign-in, as a live counted later.
+void ResultsShown();
 /// The kept finish has been refused with `error`, and the player told of it with what it cost when `isTold`; a refusal
 /// that may change keeps it.
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold);

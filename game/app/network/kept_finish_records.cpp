@@ -119,6 +119,12 @@ SaveDataWrite ForgetWrite(const std::string& playerId) {
   return write;
 }
 
+/// The token of the finish last answered for a live whose own results go on to show its answer; empty when none.
+std::string& AtItsResults() {
+  static auto& token = *new std::string;
+  return token;
+}
+
 }  // namespace
 
 void Keep(const Ref<KeptFinishRecord>& kept, bool isBehind) {
@@ -215,17 +221,6 @@ void ForgetCounted(const std::string& playerId) {
   SaveOrDeleteCounted(counted);
 }
 
-void KeepCounted(const KeptFinishRecord& kept, const Bytes& answer) {
-  const auto live = New<CountedLiveRecord>();
-  live->Title = kept.Title;
-  live->MethodPath = kept.MethodPath;
-  live->Answer = answer;
-  live->PreparedAt = kept.PreparedAt;
-  const auto counted = CountedLivesSaveData::Load();
-  counted->Notes.Remove(SignedIn());
-  counted->Lives.Set(SignedIn(), live);
-  SaveDataWrite().Save(*counted).CommitOrLater();
-}
 
 void Describe(std::string title, std::string spent, std::string retireQuestion, DateTime preparedAt) {
   Described() = Description{std::move(title), std::move(spent), std::move(retireQuestion), preparedAt};
@@ -277,9 +272,34 @@ std::string KeepBeforeSending(const RequestContext& context, const std::string& 
   return KeepNew(context.MethodPath, context.Body, token, *Described());
 }
 
-void Answered(const RequestContext& context) {
+void Answered(const RequestContext& context, const Bytes& answer) {
   const auto kept = KeptFor(context.MethodPath);
-  if (kept && kept->Arguments == context.Body) Settle(*kept);
+  if (!kept || kept->Arguments != context.Body) return;
+  const auto live = New<CountedLiveRecord>();
+  live->Title = kept->Title;
+  live->MethodPath = kept->MethodPath;
+  live->Answer = answer;
+  live->PreparedAt = kept->PreparedAt;
+  live->Token = kept->Token;
+  const auto counted = CountedLivesSaveData::Load();
+  counted->Notes.Remove(kept->PlayerId);
+  counted->Lives.Set(kept->PlayerId, live);
+  // In the write that forgets the finish: no kill finds the live neither kept to be sent nor kept to be told. Where the
+  // disk refuses it, both land once it takes writes; killed before, the finish goes again and is told as counted later.
+  SaveDataWrite write = ForgetWrite(kept->PlayerId);
+  write.Save(*counted).CommitOrLater();
+  // A live's own finish goes on to its results, which tell it; one sent again after a sign-in is told as home opens.
+  AtItsResults() = Described() ? kept->Token : "";
+}
+
+void ResultsShown() {
+  const std::string token = std::exchange(AtItsResults(), "");
+  if (token.empty() || !CountedLivesSaveData::IsExist()) return;
+  const auto counted = CountedLivesSaveData::Load();
+  const auto live = counted->Lives.GetValueOrDefault(SignedIn());
+  if (!live || live->Token != token) return;
+  counted->Lives.Remove(SignedIn());
+  SaveOrDeleteCounted(counted);
 }
 
 void Refused(const std::string& methodPath, const RpcException& error, bool isTold) {

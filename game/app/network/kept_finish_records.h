@@ -64,9 +64,6 @@ std::vector<Ref<KeptLiveRecord>> FindLost();
 /// before names them again at its next start.
 void SettleLost();
 
-/// The live of that finish, which the server has counted, kept with its answer until the player has been told of it;
-/// where the disk refuses it, held for this run and written as soon as the disk takes writes.
-void KeepCounted(const KeptFinishRecord& kept, const Bytes& answer);
 bool HasNone(const CountedLivesSaveData& counted);
 /// Saves the record of lives counted later, and deletes it with its last one, on the disk at once where it can be
 /// and else as soon as the disk takes writes: what the live brought is told in this run all the same.

@@ -164,8 +164,8 @@ Task<> SendAgainAsync() {
   HeldUntilTold().Dispose();
   auto holding = CommonFilter::HoldMissionsCleared();
   const auto sent = co_await SendKeptAsync(kept).Settled();
+  // Answered, its live is kept with the answer to be told as home opens.
   if (sent.IsSucceeded()) {
-    KeepCounted(*kept, sent.Result());
     HeldUntilTold() = std::move(holding);
     co_return;
   }
@@ -197,7 +197,6 @@ Task<> SendBeforeStartAsync() {
     auto holding = CommonFilter::HoldMissionsCleared();
     const auto sent = co_await SendKeptAsync(kept).Settled();
     if (sent.IsSucceeded()) {
-      KeepCounted(*kept, sent.Result());
       HeldUntilTold() = std::move(holding);
       co_return co_await TellCountedAsync();
     }

@@ -1,5 +1,6 @@
 #include "game/app/links/routes/home.h"
 #include "game/app/links/routes/story.h"
+#include "game/app/network/kept_finish.h"
 #include "game/app/save_data/recommend_save_data.h"
 #include "game/app/sound/sound_player.h"
 #include "game/app/term_filter.h"
@@ -47,6 +48,8 @@ Task<> GoToEventAsync() {
 }  // namespace
 
 void LiveResultCommonModule::ShowBackButtons(const Ref<LiveResultData>& data) {
+  // The last page of what the live brought has shown it: a game that ends from here on has told it.
+  KeptFinish::ResultsShown();
   const LiveStartInfo& info = *data->LiveStartInfo;
   if (OffersRecommendations(info)) {
     IsPlayDefaultBGM = true;
