@@ -6,6 +6,9 @@
 #include "game/app/links/route.h"
 #include "game/app/links/routes/home.h"
 #include "game/live_result/event/live_result_event_point_view.h"
+#include "game/app/player_cards.h"
+#include "game/masters/cards/card_growth_masters.h"
+#include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_reward_masters.h"
@@ -21,7 +24,7 @@ REGISTER(CountedLivePopup, _message, _figures, _figureRow, _items, _itemList, _r
 namespace {
 
 const Route route(Routes::CountedLive, [](std::string title, Ref<LiveResult> result, DateTime preparedAt) {
-  return ShowPopupAsync<CountedLivePopup>(std::move(title), std::move(result), preparedAt);
+  return CountedLivePopup::TellAsync(std::move(title), std::move(result), preparedAt);
 });
 
 /// The point rewards that the event's tallies reached with this live, as its results list them.
@@ -64,6 +67,18 @@ std::pair<int, int> CountedLivePopup::RanksOf(const LiveResult& result) {
   return {reached.Max([](const auto& row) { return row->Level; }), after};
 }
 
+Array<Ref<Reward>> CountedLivePopup::AffectionRewardsOf(const LiveResult& result) {
+  Array<Ref<Reward>> rewards;
+  for (const auto& card : result.Cards) {
+    if (!card || !Player::Cards().Find(card->Id)) continue;
+    const auto steps = card->Master()->GetAffectionRewardMasters();
+    const int before = GetLevelFromAffection(steps, std::max(0, card->Affection - result.CardAffectionExp));
+    for (const auto& reached : GetLevelUpRewards(steps, before, GetLevelFromAffection(steps, card->Affection)))
+      rewards.Add(reached.Reward->ToRewardOf(card->Id));
+  }
+  return rewards;
+}
+
 Array<CountedLiveFigure> CountedLivePopup::FiguresOf(const LiveResult& result, DateTime preparedAt) {
   Array<CountedLiveFigure> figures;
   Array<Ref<Reward>> pointRewards;
@@ -89,6 +104,11 @@ Array<CountedLiveFigure> CountedLivePopup::FiguresOf(const LiveResult& result, D
   }
   if (result.UserExp > 0) figures.Add({GameText::KeptLiveBroughtPlayerExp, GameText::KeptLiveBroughtGain.Format(result.UserExp)});
   return figures;
+}
+
+Task<> CountedLivePopup::TellAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt) {
+  co_await ShowPopupAsync<CountedLivePopup>(std::move(title), result, preparedAt);
+  if (result) co_await RewardListPopup::ShowAsync(GameText::AffectionReachRewards, "", AffectionRewardsOf(*result));
 }
 
 Task<> CountedLivePopup::ShowAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt) {

@@ -21,6 +21,9 @@ class CountedLivePopup : public ZVNPopupContentBase {
   COMPONENT(CountedLivePopup, ZVNPopupContentBase);
 
  public:
+  /// Tells what the live brought: this popup, and after it the rewards of the affection levels that its cards reached,
+  /// as the results show them after the cards' gauges.
+  static Task<> TellAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt);
   /// Without results, only that it was counted. `preparedAt` is when the live was prepared, by which an event's bonus
   /// time counts; empty for a live whose results add no bonus.
   Task<> ShowAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt);
@@ -30,6 +33,10 @@ class CountedLivePopup : public ZVNPopupContentBase {
   /// The ranks that the result's experience raised the player from and to; the same twice when it raised none, as
   /// at the highest rank, where the experience no longer tells the rank before.
   static std::pair<int, int> RanksOf(const LiveResult& result);
+  /// The rewards of the affection levels that the result's cards reached, in card order, one for each level passed, as
+  /// the results list them; none for a card that is not the player's. The player's cards are already the result's, so
+  /// each card's affection before is its affection less what the live gave every card.
+  static Array<Ref<Reward>> AffectionRewardsOf(const LiveResult& result);
 
  private:
   Ref<Text> _message;

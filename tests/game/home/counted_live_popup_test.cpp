@@ -1,5 +1,10 @@
 #include "game/home/counted_live_popup.h"
+#include "game/app/player_updates.h"
+#include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/exp_masters.h"
+#include "game/masters/characters/character_rank_reward_master.h"
+#include "game/masters/story/chapter_masters.h"
+#include "game/masters/story/episode_master.h"
 #include "game/masters/events/event_bonus_masters.h"
 #include "tests/support/masters.h"
 
@@ -51,6 +56,43 @@ TEST_F(CountedLiveFigures, AreTheEventPointsTheRankUpAndTheExperienceOfTheResult
     }
     EXPECT_EQ(CountedLivePopup::FiguresOf(result, DateTime()), told);
   }
+}
+
+// The affection rewards of a live counted later are those that its results would have listed, though the player's
+// cards already hold the live's affection: each card's levels from its affection less what the live gave, one reward
+// for each level passed (the last step's again beyond the table), and none for a card that the player does not own.
+TEST_F(CountedLiveFigures, ListTheAffectionRewardsOfTheLevelsThatTheCardsPassed) {
+  FillCards();
+  Fill<CardAffectionRewardMaster>("Id Affection Category RewardId Amount",
+                                  R"([1, 10, "Stock", 5, 100], [2, 20, "Stock", 6, 200], [3, 50, "Stock", 7, 300])");
+  for (MasterTable* table : {&CharacterEpisodeMaster::Table(), &EpisodeMaster::Table()}) table->LoadJson("[]");
+  const auto cardWith = [](int id, int affection) {
+    const auto card = Card::CreateMinimumCard(id, CardIllustType::Normal);
+    card->Affection = affection;
+    return card;
+  };
+  const auto user = New<UserResponse>();
+  user->Inventory = New<Inventory>();
+  // As the server's answer left them.
+  user->Cards().Add(1, cardWith(1, 25));
+  user->Cards().Add(2, cardWith(2, 120));
+  Player::SetData(user);
+  const Disposable signedOut([] { Player::SetData(nullptr); });
+
+  LiveResult result;
+  result.CardAffectionExp = 20;
+  // From 5 past two steps; from 100 on the last step, past one more of it; one that the player does not own.
+  result.Cards = {cardWith(1, 25), cardWith(2, 120), cardWith(3, 25)};
+  const auto rewards = CountedLivePopup::AffectionRewardsOf(result);
+  EXPECT_EQ(rewards.Select([](const auto& reward) { return reward->Id; }), Array<int>({5, 6, 7}));
+  EXPECT_EQ(rewards.Select([](const auto& reward) { return reward->Num; }), Array<int>({100, 200, 300}));
+
+  // Within a level, and with nothing given to the cards.
+  result.Cards = {cardWith(2, 165)};
+  EXPECT_TRUE(CountedLivePopup::AffectionRewardsOf(result).IsEmpty());
+  result.CardAffectionExp = 0;
+  result.Cards = {cardWith(1, 25)};
+  EXPECT_TRUE(CountedLivePopup::AffectionRewardsOf(result).IsEmpty());
 }
 
 }  // namespace
