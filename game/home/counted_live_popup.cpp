@@ -40,7 +40,7 @@ Array<Ref<Reward>> PointRewardsOf(const EventResponse& response) {
 }
 
 std::string Names(const Array<Ref<Reward>>& rewards) {
-  return Join("、", rewards.Select([](const auto& reward) { return reward->NameAndNum(); }));
+  return Join("、", rewards.Select([](const auto& reward) { return NameAndEveryNum(*reward); }));
 }
 
 /// Those that the tables name: one that they lack is left out, as the results leave it out.

@@ -5,6 +5,10 @@
 
 namespace Game {
 
+/// The reward's name with its count whenever its icon shows one, a single stock's too, for a list whose others show
+/// theirs; `NameAndNum` names counts of two or more alone.
+std::string NameAndEveryNum(const Reward& reward);
+
 /// "Reward/RewardListCell": a reward's icon in a grid.
 class RewardListCell : public SelectableListItemViewBase<Ref<Reward>> {
   COMPONENT(RewardListCell, SelectableListItemViewBase);
@@ -26,6 +30,9 @@ class RewardListCellWithName : public RewardListCell {
 
  private:
   Ref<Text> _itemName;
+  /// The name carries every count that the icon shows, one too, as in a list of a live's items, which its results show
+  /// each with its count; otherwise only counts of two or more.
+  bool _showsEveryCount = false;
 };
 
 /// `<RewardList>`: a scrolling grid of rewards.
