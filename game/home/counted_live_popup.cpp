@@ -1,6 +1,7 @@
 #include "game/home/counted_live_popup.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/serialization/message_pack.h"
 #include "game/app/event_kind.h"
 #include "game/app/extensions/popup_extensions.h"
 #include "game/app/links/route.h"
@@ -10,6 +11,8 @@
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/card_master.h"
 #include "game/masters/cards/exp_masters.h"
+#include "game/masters/characters/character_master.h"
+#include "game/masters/characters/character_rank_reward_master.h"
 #include "game/masters/events/event_aggregation_master.h"
 #include "game/masters/events/event_reward_masters.h"
 #include "game/masters/text/defined_game_text_type.h"
@@ -43,6 +46,19 @@ std::string Names(const Array<Ref<Reward>>& rewards) {
   return Join("、", rewards.Select([](const auto& reward) { return NameAndEveryNum(*reward); }));
 }
 
+/// The result's cards that are the player's, each beside itself as it was before the live: the player's cards are
+/// already the result's, and the live gave each the same affection. One that is not the player's gained none.
+Array<std::pair<Ref<Card>, Ref<Card>>> RaisedCardsOf(const LiveResult& result) {
+  Array<std::pair<Ref<Card>, Ref<Card>>> raised;
+  for (const auto& card : result.Cards) {
+    if (!card || !Player::Cards().Find(card->Id)) continue;
+    const auto before = Clone(card);
+    before->Affection = std::max(0, card->Affection - result.CardAffectionExp);
+    raised.Add({card, before});
+  }
+  return raised;
+}
+
 /// Those that the tables name: one that they lack is left out, as the results leave it out.
 template <class Each>
 Array<Ref<Reward>> Known(const Array<Ref<Each>>& rewards) {
@@ -69,12 +85,28 @@ std::pair<int, int> CountedLivePopup::RanksOf(const LiveResult& result) {
 
 Array<Ref<Reward>> CountedLivePopup::AffectionRewardsOf(const LiveResult& result) {
   Array<Ref<Reward>> rewards;
-  for (const auto& card : result.Cards) {
-    if (!card || !Player::Cards().Find(card->Id)) continue;
+  for (const auto& [card, before] : RaisedCardsOf(result)) {
     const auto steps = card->Master()->GetAffectionRewardMasters();
-    const int before = GetLevelFromAffection(steps, std::max(0, card->Affection - result.CardAffectionExp));
-    for (const auto& reached : GetLevelUpRewards(steps, before, GetLevelFromAffection(steps, card->Affection)))
+    const int levelBefore = GetLevelFromAffection(steps, before->Affection);
+    for (const auto& reached : GetLevelUpRewards(steps, levelBefore, GetLevelFromAffection(steps, card->Affection)))
       rewards.Add(reached.Reward->ToRewardOf(card->Id));
+  }
+  return rewards;
+}
+
+Array<Ref<Reward>> CountedLivePopup::CharacterRankUpRewardsOf(const LiveResult& result) {
+  // What the live's affection added to each character's rank, by the character's first id.
+  Map<int, int> raised;
+  Map<int, Ref<CharacterMaster>> characters;
+  for (const auto& [card, before] : RaisedCardsOf(result)) {
+    const Ref<CharacterMaster> character = card->Master()->Character();
+    characters.TryAdd(character->CharacterId(), character);
+    raised.GetOrAdd(character->CharacterId()) += card->GetCharacterRankValue() - before->GetCharacterRankValue();
+  }
+  Array<Ref<Reward>> rewards;
+  for (const auto& [characterId, character] : characters) {
+    const int rankBefore = Player::Cards().GetCharacterRank(characterId) - raised[characterId];
+    rewards.AddRange(CharacterRankRewardMaster::GetRankUpRewards(character->IdHistories, rankBefore));
   }
   return rewards;
 }
@@ -108,7 +140,9 @@ Array<CountedLiveFigure> CountedLivePopup::FiguresOf(const LiveResult& result, D
 
 Task<> CountedLivePopup::TellAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt) {
   co_await ShowPopupAsync<CountedLivePopup>(std::move(title), result, preparedAt);
-  if (result) co_await RewardListPopup::ShowAsync(GameText::AffectionReachRewards, "", AffectionRewardsOf(*result));
+  if (!result) co_return;
+  co_await RewardListPopup::ShowAsync(GameText::AffectionReachRewards, "", AffectionRewardsOf(*result));
+  co_await RewardListPopup::ShowAsync(GameText::CharacterRankUpRewards, "", CharacterRankUpRewardsOf(*result));
 }
 
 Task<> CountedLivePopup::ShowAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt) {

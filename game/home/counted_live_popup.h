@@ -21,8 +21,8 @@ class CountedLivePopup : public ZVNPopupContentBase {
   COMPONENT(CountedLivePopup, ZVNPopupContentBase);
 
  public:
-  /// Tells what the live brought: this popup, and after it the rewards of the affection levels that its cards reached,
-  /// as the results show them after the cards' gauges.
+  /// Tells what the live brought: this popup, and after it the rewards of the affection levels that its cards reached
+  /// and of the characters' ranks that those raised, as the results show them after the cards' gauges.
   static Task<> TellAsync(std::string title, Ref<LiveResult> result, DateTime preparedAt);
   /// Without results, only that it was counted. `preparedAt` is when the live was prepared, by which an event's bonus
   /// time counts; empty for a live whose results add no bonus.
@@ -37,6 +37,9 @@ class CountedLivePopup : public ZVNPopupContentBase {
   /// the results list them; none for a card that is not the player's. The player's cards are already the result's, so
   /// each card's affection before is its affection less what the live gave every card.
   static Array<Ref<Reward>> AffectionRewardsOf(const LiveResult& result);
+  /// The rewards of the ranks that the live's affection raised the cards' characters to, as the results list them
+  /// after those: each character's rank before is its rank now less what the live's affection added to it.
+  static Array<Ref<Reward>> CharacterRankUpRewardsOf(const LiveResult& result);
 
  private:
   Ref<Text> _message;

@@ -2,6 +2,7 @@
 #include "game/app/player_updates.h"
 #include "game/masters/cards/card_growth_masters.h"
 #include "game/masters/cards/exp_masters.h"
+#include "game/masters/cards/skill_master.h"
 #include "game/masters/characters/character_rank_reward_master.h"
 #include "game/masters/story/chapter_masters.h"
 #include "game/masters/story/episode_master.h"
@@ -65,6 +66,9 @@ TEST_F(CountedLiveFigures, ListTheAffectionRewardsOfTheLevelsThatTheCardsPassed)
   FillCards();
   Fill<CardAffectionRewardMaster>("Id Affection Category RewardId Amount",
                                   R"([1, 10, "Stock", 5, 100], [2, 20, "Stock", 6, 200], [3, 50, "Stock", 7, 300])");
+  Fill<PassiveSkillMaster>("Id", "[0]");
+  Fill<CharacterRankRewardMaster>("Id CharacterRank Category RewardId Amount",
+                                  R"([1, 1, "Stock", 9, 50], [2, 1000, "Stock", 8, 1])");
   for (MasterTable* table : {&CharacterEpisodeMaster::Table(), &EpisodeMaster::Table()}) table->LoadJson("[]");
   const auto cardWith = [](int id, int affection) {
     const auto card = Card::CreateMinimumCard(id, CardIllustType::Normal);
@@ -87,12 +91,23 @@ TEST_F(CountedLiveFigures, ListTheAffectionRewardsOfTheLevelsThatTheCardsPassed)
   EXPECT_EQ(rewards.Select([](const auto& reward) { return reward->Id; }), Array<int>({5, 6, 7}));
   EXPECT_EQ(rewards.Select([](const auto& reward) { return reward->Num; }), Array<int>({100, 200, 300}));
 
+  // No character's rank: none of the cards came to count towards it.
+  EXPECT_TRUE(CountedLivePopup::CharacterRankUpRewardsOf(result).IsEmpty());
+
   // Within a level, and with nothing given to the cards.
   result.Cards = {cardWith(2, 165)};
   EXPECT_TRUE(CountedLivePopup::AffectionRewardsOf(result).IsEmpty());
   result.CardAffectionExp = 0;
   result.Cards = {cardWith(1, 25)};
   EXPECT_TRUE(CountedLivePopup::AffectionRewardsOf(result).IsEmpty());
+
+  // The affection that brings a card to count towards its character's rank raises that rank from what it was without
+  // the card, and the rank's reward follows; a card that counted already raises nothing.
+  user->Cards()[1]->Affection = 110;
+  result.CardAffectionExp = 20;
+  result.Cards = {cardWith(1, 110), cardWith(2, 120)};
+  EXPECT_EQ(CountedLivePopup::CharacterRankUpRewardsOf(result).Select([](const auto& reward) { return reward->Id; }),
+            Array<int>({9}));
 }
 
 }  // namespace
