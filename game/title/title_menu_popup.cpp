@@ -10,12 +10,23 @@
 #include "game/masters/text/title_texts.h"
 #include "game/ui/popup/long_text_popup.h"
 #include "game/ui/popup/popup.h"
+#include "game/ui/popup/storage_unwritable.h"
 #include "shared/services/system_service.h"
 
 namespace Game {
 
 REGISTER(TitleMenuPopup, _surveyButton, _contactButton, _licenseButton, _transferButton, _recoveryRequestButton,
          _deleteAccountButton);
+
+namespace {
+
+/// The login written again as it is, which fails as the forgetting of the account would.
+Task<> TryWritingLoginAsync() {
+  LoginSaveData::Instance()->Save();
+  co_return;
+}
+
+}  // namespace
 
 Task<> TitleMenuPopup::ShowAsync() {
   SetTitle(GameText::Menu);
@@ -40,6 +51,9 @@ Task<> TitleMenuPopup::ConfirmDeletionAsync() {
       !co_await Popup(GameText::DeleteAccountFinalHeader).ShowOkCancelPopupAsync(GameText::DeleteAccountFinalConfirm)) {
     co_return;
   }
+  // The device must forget the account that the server deletes: a storage that refuses writes is told before anything
+  // is sent, and the account stays as it was until the player frees room.
+  if (!co_await StorageUnwritable::UntilWrittenAsync(&TryWritingLoginAsync)) co_return;
   const CancellationToken returned = UntilReturnToTitle();
   const auto deletion = co_await DeleteAccountAsync().Settled();
   // A failure's own dialogue may have gone there already.

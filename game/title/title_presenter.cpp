@@ -250,7 +250,8 @@ void TitlePresenter::ForgetAccount() {
   Option::Current()->ApplyVolumes();
   Player::SetData(nullptr);
   TutorialManager::CancelDownloadAsync().Forget();
-  ClearCache();
+  // The cache clear's records went with the account, in the write that the disk may hold back for now.
+  RevisionManager::Instance->DeleteResourceList();
 }
 
 /// A device that has never logged in has no ID to show.

@@ -149,18 +149,36 @@ SaveDataWrite& SaveDataWrite::Add(SaveDataBase::Describer describe, const SaveDa
   return *this;
 }
 
+SaveDataWrite& SaveDataWrite::DeleteAllExcept(const std::vector<std::string>& keptKeys) {
+  for (const RecordInfo* record : RecordInfo::All()) {
+    const std::string key = StoreKeyOf(*record);
+    if (std::ranges::find(keptKeys, key) != keptKeys.end()) continue;
+    _dropped.push_back(record);
+    if (Preferences::HasKey(key)) _changes[key] = std::nullopt;
+  }
+  return *this;
+}
+
+void SaveDataWrite::DropDeleted() const {
+  for (const RecordInfo* record : _dropped) {
+    if (const auto cached = Caches().find(record); cached != Caches().end()) cached->second = nullptr;
+  }
+}
+
 void SaveDataWrite::Commit() const {
-  if (_changes.empty()) return;
+  if (_changes.empty()) return DropDeleted();
   try {
     Preferences::Apply(_changes);
   } catch (const std::exception& failure) {
     // The first of the records names the write that failed.
     throw SaveDataSerializeException(_changes.empty() ? "" : _changes.begin()->first, failure);
   }
+  DropDeleted();
 }
 
 void SaveDataWrite::CommitBehind() const {
   if (!_changes.empty()) Preferences::ApplyBehind(_changes);
+  DropDeleted();
 }
 
 bool SaveDataWrite::CommitOrLater() const {

@@ -110,6 +110,9 @@ class SaveDataWrite {
   SaveDataWrite& Delete() {
     return Add(&T::Describe, nullptr);
   }
+  /// Deletes every record stored but those under `keptKeys`, as `SaveDataBase::DeleteAllExcept` does, in this write:
+  /// their copies in memory go once it is read back.
+  SaveDataWrite& DeleteAllExcept(const std::vector<std::string>& keptKeys);
   /// On the disk when it returns. Throws `SaveDataSerializeException`, and then the store is as it was.
   void Commit() const;
   /// Read back at once, and written in one write off the main thread, so that no frame waits for the disk. Unlike
@@ -124,8 +127,10 @@ class SaveDataWrite {
 
  private:
   SaveDataWrite& Add(SaveDataBase::Describer describe, const SaveDataBase* record);
+  void DropDeleted() const;
 
   std::map<std::string, std::optional<std::string>> _changes;
+  std::vector<const RecordInfo*> _dropped;
 };
 
 }  // namespace Pumice

@@ -240,8 +240,9 @@ bool IsUnanswered(const std::string& playerId);
 
 /// The keys of the records above, which a deleted account leaves to the other players of the device.
 std::vector<std::string> RecordKeys();
-/// That player's account has been deleted: its kept finish goes with it, and the other players' stay.
-void ForgetAccount(const std::string& playerId);
+/// That player's account has been deleted: its kept finish and its lives counted later go with it, in `write`, and the
+/// other players' stay.
+SaveDataWrite ForgetAccount(const std::string& playerId, SaveDataWrite write);
 /// Tells the player of each kept finish that the device could not read back, or found emptied, that its live's
 /// result was lost, naming the live where the device's note of it reads, with what it cost; once.
 Task<> TellLostAsync();

@@ -104,8 +104,7 @@ SaveDataWrite KeepWrite(const Ref<KeptFinishRecord>& kept) {
   return write;
 }
 
-SaveDataWrite ForgetWrite(const std::string& playerId) {
-  SaveDataWrite write;
+SaveDataWrite ForgetWrite(const std::string& playerId, SaveDataWrite write = {}) {
   if (KeptLivesSaveData::IsExist()) {
     const auto lives = KeptLivesSaveData::Load();
     lives->ByPlayer.Remove(playerId);
@@ -337,9 +336,19 @@ std::vector<std::string> RecordKeys() {
   return {KeptFinishSaveData::SaveDataKey(), KeptLivesSaveData::SaveDataKey(), CountedLivesSaveData::SaveDataKey()};
 }
 
-void ForgetAccount(const std::string& playerId) {
-  Forget(playerId);
-  ForgetCounted(playerId);
+SaveDataWrite ForgetAccount(const std::string& playerId, SaveDataWrite write) {
+  write = ForgetWrite(playerId, std::move(write));
+  if (CountedLivesSaveData::IsExist()) {
+    const auto counted = CountedLivesSaveData::Load();
+    counted->Notes.Remove(playerId);
+    counted->Lives.Remove(playerId);
+    if (HasNone(*counted)) {
+      write.Delete<CountedLivesSaveData>();
+    } else {
+      write.Save(*counted);
+    }
+  }
+  return write;
 }
 
 bool IsUnanswered(const std::string& playerId) {

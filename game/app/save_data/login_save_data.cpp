@@ -151,12 +151,11 @@ void LoginSaveData::ForgetAccount() {
   const std::string deleted = PlayerId();
   UpdateToken("");
   UpdatePlayerId("");
-  Save();
   // The kept finishes of the other players who signed in here are theirs, and go at their next sign-in.
   std::vector<std::string> kept = KeptFinish::RecordKeys();
   kept.push_back(SaveDataKey());
-  SaveDataBase::DeleteAllExcept(kept);
-  KeptFinish::ForgetAccount(deleted);
+  // One write, since the server has deleted the account: read back at once, on the disk as soon as it takes writes.
+  KeptFinish::ForgetAccount(deleted, SaveDataWrite().Save(*this).DeleteAllExcept(kept)).CommitOrLater();
 }
 
 void LoginSaveData::SaveResources() const {

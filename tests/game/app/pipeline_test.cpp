@@ -691,6 +691,33 @@ TEST_F(StartedApp, DeletingAnAccountForgetsItsOwnKeptFinishAlone) {
   EXPECT_FALSE(KeptFinishSaveData::IsExist());
 }
 
+// An account that the server has deleted while the disk refuses writes is forgotten all the same, in one write: read
+// back at once, and on the disk, whole, once it takes writes; the other player's kept finish stays.
+TEST_F(StartedApp, AnAccountDeletedWhileTheDiskRefusesWritesIsForgottenWholeOnceItTakesThem) {
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  const Disposable mended([&inTheWay] { std::filesystem::remove(inTheWay); });
+  KeepFor("A", "live of A");
+  const std::string tokenOfB = KeepFor("B", "live of B");
+  LoginSaveData::Instance()->UpdatePlayerId("B");
+  LoginSaveData::Instance()->Save();
+  Option::Current()->NoteSpeed = 9;
+  Option::Current()->Save();
+
+  std::filesystem::create_directory(inTheWay);
+  LoginSaveData::Instance()->ForgetAccount();
+  const auto isForgotten = [] {
+    return LoginSaveData::Load()->PlayerId().empty() && Option::Current()->NoteSpeed == Option::DefaultNoteSpeed &&
+           KeptFinish::IsUnanswered("A") && !KeptFinish::IsUnanswered("B");
+  };
+  EXPECT_TRUE(isForgotten());
+  std::filesystem::remove(inTheWay);
+  RunSeconds(0.5f);
+  Preferences::Unload();
+  Option::DropCached();
+  LoginSaveData::DropCached();
+  EXPECT_TRUE(isForgotten());
+}
+
 // A record of kept finishes that the device cannot read back, or finds emptied, is told at the next sign-in as the
 // live's result lost, named with what it cost by the note of lives kept beside it, or as a live's result where that
 // note is spoilt too; once, and nothing of it is sent.
