@@ -86,12 +86,19 @@ const StepDefinition damageEntry("damage-entry RECORD [empty]",
                                  "store would, or with empty leaves it there empty, and launches again",
                                  nullptr);
 
-/// What the preference store writes before it takes the place of the store: a folder there fails every write.
+/// What the preference store writes before it takes the place of the store: a folder there fails every write. A
+/// partial file already there, from a write under way or one that a kill cut short, gives way to it: the write under
+/// way fails as it takes the store's place, as on a disk that fills meanwhile.
 void FailWrites(Driver&, const Step& step) {
   const std::string inTheWay = Folders::Root() + "/preferences.partial";
   std::error_code failure;
   if (step.Text(0) == "on") {
-    std::filesystem::create_directories(inTheWay, failure);
+    // The store's thread may open a partial file again between the two; a few tries outrun it.
+    for (int tries = 0; tries < 5 && !std::filesystem::is_directory(inTheWay); ++tries) {
+      failure.clear();
+      if (!std::filesystem::is_directory(inTheWay, failure)) std::filesystem::remove(inTheWay, failure);
+      std::filesystem::create_directories(inTheWay, failure);
+    }
   } else if (step.Text(0) == "off") {
     std::filesystem::remove_all(inTheWay, failure);
   } else {
