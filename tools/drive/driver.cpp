@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/async/main_thread.h"
@@ -145,6 +146,7 @@ void Driver::Tap(Vector2 point, double holdSeconds) {
   RunFor(holdSeconds);
   InputFeed::Release(Finger);
   RunFrame();
+  if (_afterLift) std::exchange(_afterLift, {})();
   RunFrame();
 }
 

@@ -52,6 +52,9 @@ class Driver {
   /// Waits until the target can be touched and has come to rest, scrolling it into view if need be.
   Vector2 Reach(const Target& target, double timeout = DefaultTimeout);
   void Tap(Vector2 point, double holdSeconds = 0);
+  /// The frame in which the next tap's finger lifts is followed at once by `then`, before the next frame waits for what
+  /// that frame handed to the disk or the network: as a window's frame would not wait for it.
+  void AfterNextLift(std::function<void()> then) { _afterLift = std::move(then); }
   /// Rests before lifting unless it is a flick, so that nothing coasts.
   void Drag(Vector2 from, Vector2 to, double seconds, bool flicks);
 
@@ -77,6 +80,7 @@ class Driver {
   std::chrono::steady_clock::time_point _frameBegan = _launchTime;
   int _knownErrors = 0;
   std::function<void()> _linger;
+  std::function<void()> _afterLift;
   /// The last shot taken in a window.
   Engine::Bitmap _windowShot;
 };

@@ -167,6 +167,19 @@ const StepDefinition killAt("kill-at CLASS",
                             "popup, such as a screen that an answer has just led to, while the steps that follow play "
                             "on; goes on after the next restart",
                             &KillAt);
+void KillAtLift(Driver& driver, const Step&) {
+  driver.AfterNextLift([] {
+    std::cout.flush();
+    std::raise(KillSignal);
+  });
+  killEndsLaunch = true;
+}
+
+const StepDefinition killAtLift("kill-at-lift",
+                                "kills the app at the end of the frame in which the next tap's finger lifts, with what "
+                                "the press handed to the disk or the network still on its way, as the system may end "
+                                "an app right after a press; goes on after the next restart",
+                                &KillAtLift);
 // The runner carries it out, since it knows the steps that follow.
 const StepDefinition killBeforeAStep(
     "kill-before-a-step [seed=N]",
