@@ -174,11 +174,12 @@ Task<> DJSimulatorPresenter::ConfirmFinishAsync() {
     if (!co_await Popup::ConfirmLiveRetireAsync()) co_return;
     co_return co_await FinishAsync(false);
   }
-  // Kept at the OK, before the question closes: a game that ends meanwhile sends the finish after the next sign-in.
+  // Kept at the OK, on the disk once its press has done its work, before the question closes: a game that ends from
+  // then on sends the finish after the next sign-in.
   const auto self = Ref<DJSimulatorPresenter>(this);
   const bool isOk = co_await Popup()
                         .OnPressed([self](int pressed) {
-                          if (pressed == 1 && !self->IsDestroyed() && !self->_isFinished) self->KeepFinish(false);
+                          if (pressed == 1 && !self->IsDestroyed() && !self->_isFinished) self->KeepFinishNow(false);
                         })
                         .ShowOkCancelPopupAsync(GameText::DJSimulatorFinishConfirm);
   if (isOk) co_await FinishAsync(false);
@@ -187,7 +188,7 @@ Task<> DJSimulatorPresenter::ConfirmFinishAsync() {
 Task<> DJSimulatorPresenter::FinishAsync(bool isEnded) {
   if (std::exchange(_isFinished, true)) co_return;
   // A run that ends by itself is kept as it ends, as one ended by the player is at the OK.
-  KeepFinish(isEnded);
+  KeepFinishNow(isEnded);
   // A finish that fails leaves the run open on the device, and the scene offers its finish again.
   try {
     co_await SendFinishAsync(isEnded);
@@ -274,6 +275,11 @@ void DJSimulatorPresenter::KeepFinish(bool isEnded) {
         started->Token};
   }
   KeptFinish::KeepFromEnd(call, RunTitle, "", "", start);
+}
+
+void DJSimulatorPresenter::KeepFinishNow(bool isEnded) {
+  KeepFinish(isEnded);
+  KeptFinish::WaitUntilOnTheDisk();
 }
 
 // The player has been told that the run's result was refused, and the server closes a run whose finish it refuses: the

@@ -56,6 +56,9 @@ class DJSimulatorPresenter : public FadeModuleBase {
   /// ends: a game that ends before its answer sends it after the next sign-in. A run that plays on after its finish
   /// failed makes it again, with every song that has become current since, under the same token.
   void KeepFinish(bool isEnded);
+  /// The same, as the run ends: on the disk when it returns, which costs the press or the run's end a few milliseconds
+  /// where a song that becomes current as the run plays on has its finish made again behind the frame.
+  void KeepFinishNow(bool isEnded);
   /// The run whose finish was refused for good, as the player has been told: it ends, and the club opens.
   Task<> EndRefusedRunAsync();
   /// Leaves the closed run for where it leads: the results, or the club.

@@ -240,6 +240,14 @@ void ForgetFromEnd(const std::string& token) {
   if (kept && !token.empty() && kept->Token == token) Settle(*kept);
 }
 
+void WaitUntilOnTheDisk() {
+  try {
+    SaveDataBase::Flush();
+  } catch (const IoError&) {
+    // The store's thread has logged it, and writes it again as the game plays on.
+  }
+}
+
 bool Remake(const PackedCall& call) {
   const auto kept = KeptFor(call.MethodPath);
   if (!kept || kept->IsRefused) return false;
