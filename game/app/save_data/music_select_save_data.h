@@ -64,7 +64,9 @@ class MusicSelectSaveData : public SaveData<MusicSelectSaveData>, public SongLis
   /// A choice for each song, which starts at the medley difficulty when there are several.
   Array<Ref<DifficultySelectModel>> CreateDifficultySelectModels(const Array<int>& musicIds) const;
 
-  void Save() override { SaveData::Save(); }
+  /// Behind the frame, as a cursor is: a disk that refuses it costs the player a choice made again, and the screen
+  /// plays on.
+  void Save() override { SaveSoon(); }
 
   ChartDifficulty SingleDifficulty = ChartDifficulty::Easy;
   ChartDifficulty MedleyDifficulty = ChartDifficulty::Easy;

@@ -19,7 +19,8 @@ bool MusicShopSaveData::AnyUnchecked() const {
 }
 
 void MusicShopSaveData::MarkAsChecked(int musicId) {
-  if (CheckedIds.Add(musicId)) Save();
+  // Behind the frame: a disk that refuses it only shows the song as new again.
+  if (CheckedIds.Add(musicId)) SaveSoon();
 }
 
 }  // namespace Game

@@ -121,7 +121,8 @@ void LiveDeckSelectPresenter::ShowTitle() {
 
 void LiveDeckSelectPresenter::ChooseDeck(int deckId) {
   _saveData->DeckId = deckId;
-  _saveData->Save();
+  // Behind the frame: a disk that refuses it costs the player a deck chosen again.
+  _saveData->SaveSoon();
   const Ref<Deck> deck = Player::Cards().GetDeck(deckId);
   _deckView->ShowDeck(deckId);
   _deckName->SetText(deck->Name);

@@ -31,7 +31,8 @@ struct RecordingModel : RefCounted {
 /// The player's choices in the rave's song select.
 class RaveMusicSelectSaveData : public SaveData<RaveMusicSelectSaveData>, public SongListRecord<IMusicSelectSaveData> {
  public:
-  void Save() override { SaveData::Save(); }
+  /// Behind the frame, as the music select's own.
+  void Save() override { SaveSoon(); }
 
   int SelectedMusicId = 0;
   MusicSelectDisplayMode DisplayMode = MusicSelectDisplayMode::OneLine;

@@ -30,7 +30,8 @@ class RecordingMusicSelectSaveData : public SaveData<RecordingMusicSelectSaveDat
     ForceSelectChartId = 0;
     SaveSoon();
   }
-  void Save() override { SaveData::Save(); }
+  /// Behind the frame, as the music select's own.
+  void Save() override { SaveSoon(); }
 
   ChartDifficulty SingleDifficulty = ChartDifficulty::Easy;
   ChartDifficulty MedleyDifficulty = ChartDifficulty::Easy;
