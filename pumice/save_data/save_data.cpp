@@ -78,7 +78,14 @@ std::string SaveDataBase::KeyOf(Describer describe) { return StoreKeyOf(describe
 Ref<RefCounted>& SaveDataBase::CacheOf(Describer describe) { return Caches()[&describe()]; }
 
 bool SaveDataBase::Exists(Describer describe) { return Preferences::HasKey(KeyOf(describe)); }
-void SaveDataBase::Remove(Describer describe) { Preferences::DeleteKey(KeyOf(describe)); }
+void SaveDataBase::Remove(Describer describe) {
+  const std::string key = KeyOf(describe);
+  try {
+    Preferences::DeleteKey(key);
+  } catch (const std::exception& failure) {
+    throw SaveDataSerializeException(key, failure);
+  }
+}
 
 Ref<RefCounted> SaveDataBase::Read(Describer describe) {
   const std::string key = KeyOf(describe);

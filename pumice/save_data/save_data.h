@@ -93,6 +93,7 @@ class SaveData : public SaveDataBase {
   /// Read back at once, but written off the main thread, so that no frame waits for the disk; lost if the process is
   /// killed within moments. For what the player would only choose again.
   void SaveSoon() { Write(&T::Describe, true); }
+  /// Throws `SaveDataSerializeException`, and then the store is as it was.
   static void Delete() { Remove(&T::Describe); }
 };
 

@@ -16,6 +16,7 @@
 #include "game/app/startup/zvn_asset_bundle_cache.h"
 #include "game/masters/text/defined_game_text_type.h"
 #include "game/ui/popup/popup.h"
+#include "game/ui/popup/storage_unwritable.h"
 #include "pumice/adv/adv_asset_loader.h"
 #include "pumice/asset_management/asset_bundle_asset_loader.h"
 #include "pumice/asset_management/file_asset_loader.h"
@@ -24,6 +25,7 @@
 #include "pumice/config.h"
 #include "pumice/input/input_block_controller.h"
 #include "pumice/live2d/live2d_asset_loader.h"
+#include "pumice/save_data/save_data.h"
 #include "pumice/save_data/save_data_manager.h"
 
 namespace Game {
@@ -56,6 +58,11 @@ void ReportFailure(std::exception_ptr failure) {
   } catch (const DamagedDownloadError& error) {
     Log::Warning(error.what());
     OfferCacheClearAsync().Forget();
+  } catch (const SaveDataSerializeException&) {
+    // What a press would keep on the device, refused by its storage: the player is told, and presses again once room
+    // is freed.
+    Log::Warning("The device's storage refused a write: " + Failures::DescribeWithOrigin(failure));
+    StorageUnwritable::TellAsync().Forget();
   } catch (...) {
     Log::Error(Failures::DescribeWithOrigin(failure));
   }

@@ -8,13 +8,14 @@ DEFINE_RECORD_AS(InformationSaveData, "InformationSaveData");
 
 void InformationSaveData::MarkAsRead(const Array<Ref<Information>>& items) {
   ReadInformationIds.AddRange(items.Select([](const auto& item) { return item->Id; }));
-  Save();
+  // A mark lost to a kill or a full disk shows the notice again, at worst.
+  SaveSoon();
 }
 
 void InformationSaveData::RemoveOld(const Array<Ref<Information>>& published) {
   ReadInformationIds =
       ReadInformationIds.Items().Intersect(published.Select([](const auto& item) { return item->Id; })).ToSet();
-  Save();
+  SaveSoon();
 }
 
 }  // namespace Game

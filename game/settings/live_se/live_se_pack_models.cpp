@@ -31,7 +31,7 @@ DEFINE_RECORD(LiveSEPackSaveData);
 
 void LiveSEPackSaveData::MarkAsRead(int packId) {
   _checkedPackIds.Add(packId);
-  Save();
+  SaveSoon();
 }
 
 Array<Ref<LiveSEMaster>> LiveSEPackModel::Contents() const {

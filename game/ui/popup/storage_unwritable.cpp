@@ -1,5 +1,7 @@
 #include "game/ui/popup/storage_unwritable.h"
 
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/core/failures.h"
 #include "engine/core/format.h"
@@ -38,6 +40,14 @@ Task<bool> UntilWrittenAsync(std::function<Task<>()> action) {
       co_return false;
     }
   }
+}
+
+Task<> TellAsync() {
+  static bool isTelling = false;
+  if (std::exchange(isTelling, true)) co_return;
+  const Disposable told([] { isTelling = false; });
+  const auto reachable = InputBlockController::GiveWayWhileHeld();
+  co_await Popup(GameText::Error).ShowOkPopupAsync(GameText::StorageUnwritable);
 }
 
 }  // namespace Game::StorageUnwritable

@@ -16,5 +16,8 @@ bool IsUnwritten(std::exception_ptr failure) noexcept;
 /// Runs `action` until it ends without a write that the storage refuses: each refusal is told, and the player frees
 /// room and tries again, or closes the notice (false). Any other failure passes.
 Task<bool> UntilWrittenAsync(std::function<Task<>()> action);
+/// Tells the player that a write of what was pressed could not be made, one notice at a time: the press can be made
+/// again once room is freed.
+Task<> TellAsync();
 
 }  // namespace Game::StorageUnwritable

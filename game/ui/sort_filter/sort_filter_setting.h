@@ -55,7 +55,8 @@ class SortFilterSaveData : public SaveData<T>, public ISortFilterSaveData {
   Ref<SortFilterSetting> GetSortFilterSetting() const override { return _sortFilterSetting; }
   void SetSortFilterSetting(Ref<SortFilterSetting> setting) override { _sortFilterSetting = std::move(setting); }
   int DefaultSortId() const override { return 0; }
-  void Save() override { SaveData<T>::Save(); }
+  /// Behind the frame: a disk that refuses it costs the player a choice made again at the next visit.
+  void Save() override { SaveData<T>::SaveSoon(); }
 
  protected:
   Ref<SortFilterSetting> _sortFilterSetting;
