@@ -155,7 +155,9 @@ void DJSimulatorButtonManager::Awake() {
   const Array<int> order = CompleteOrder(record->ButtonIndices, _buttonConfigs.Count());
   if (order != record->ButtonIndices) {
     record->ButtonIndices = order;
-    record->Save();
+    // The buttons' places go behind the frame, so that a disk that refuses them never stops the run: lost, they are
+    // only placed again.
+    record->SaveSoon();
   }
   _placedCount = _buttons.Count();
   if (_buttons.IsEmpty()) return;
@@ -191,7 +193,7 @@ Task<> DJSimulatorButtonManager::SwapAsync(int first, int second) {
   auto& order = record->ButtonIndices;
   if (first < 0 || second < 0 || first >= order.Count() || second >= order.Count()) co_return;
   std::swap(order[first], order[second]);
-  record->Save();
+  record->SaveSoon();
   UpdateViews();
 }
 

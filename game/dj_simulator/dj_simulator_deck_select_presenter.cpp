@@ -117,7 +117,8 @@ Task<> DJSimulatorDeckSelectPresenter::InitializeAsync(Ref<DJSimulatorSetlistMas
 
 void DJSimulatorDeckSelectPresenter::ChooseDeck(int deckId) {
   _saveData->DeckId = deckId;
-  _saveData->Save();
+  // Behind the frame, as the live's deck select keeps it.
+  _saveData->SaveSoon();
   const Ref<Deck> deck = Player::Cards().GetDeck(deckId);
   _deckView->ShowDeck(deckId);
   _deckName->SetText(deck->Name);

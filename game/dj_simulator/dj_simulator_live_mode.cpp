@@ -45,7 +45,9 @@ class DJSimulatorLiveMode : public SoloLiveMode {
     record->PlayId = answer->PlayIdx;
     record->IsRehearsal = info->VoltageUseCount == 0;
     record->Start = start;
-    record->Save();
+    // The run has opened on the server: a disk that refuses its record lets it play, and it lands once the disk takes
+    // writes, as the songs that become current do.
+    SaveDataWrite().Save(*record).CommitOrLater();
     Player::UpdateStocks(answer->AffectedStocks);
     Player::UpdateStamina(answer);
     co_return answer->PlayIdx;

@@ -21,7 +21,8 @@ StampSelectModel::StampSelectModel(int pageCellCount)
 
 void StampSelectModel::SaveCategory() {
   _saveData->LastSelectCategory = _selectedCategory.Value();
-  _saveData->Save();
+  // A cursor, behind the frame: a disk that refuses it only opens the first tab next time.
+  _saveData->SaveSoon();
 }
 
 StampPage StampSelectModel::GetStamps(StampTabCategory category) const {

@@ -29,7 +29,8 @@ int SavedDeckChoice::DeckId() const { return _saveData->DeckId; }
 
 void SavedDeckChoice::Choose(int deckId) {
   _saveData->DeckId = deckId;
-  _saveData->Save();
+  // Behind the frame: a disk that refuses it costs the player a deck chosen again.
+  _saveData->SaveSoon();
   _selector->ShowDeck(deckId);
   const auto deck = Player::Cards().GetDeck(deckId);
   _startButton->SetInteractable(deck && deck->IsFilledMainCards());
