@@ -89,7 +89,7 @@ CharacterClothSelectStatus CharacterClothSelectData::GetClothStatus(int currentC
 
 void ClothSaveData::SetDisplayed(int clothId) {
   DisplayedClothes.Add(clothId);
-  SaveSoon();
+  SaveOrLater();
 }
 
 void ClothSaveData::SaveDontHaveDisplayedSetting(bool saveValue) {

@@ -13,7 +13,7 @@ void EventTipsSaveData::SetDisplayed(int eventId) {
     return !event || !event->IsValidTerm();
   });
   _displayedEventIds.Add(eventId);
-  SaveSoon();
+  SaveOrLater();
 }
 
 }  // namespace Game

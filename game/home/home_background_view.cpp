@@ -87,7 +87,7 @@ void HomeBackgroundView::OnDestroy() {
 
 Task<> HomeBackgroundView::ToggleModeAsync() {
   _saveData->Mode = _saveData->Mode == Mode::Card ? Mode::Live2D : Mode::Card;
-  _saveData->SaveSoon();
+  _saveData->SaveOrLater();
   return ShowAsync(/*isFirst=*/false);
 }
 

@@ -14,7 +14,7 @@ bool DiamondShopSaveData::HasNewProductItem(const Array<int>& ids) const {
 
 void DiamondShopSaveData::MarkAsRead(const Array<int>& ids) {
   CheckedPurchaseIDs.AddRange(ids);
-  SaveSoon();
+  SaveOrLater();
 }
 
 Array<int> ExchangeShopListSaveData::ValidIds() const {

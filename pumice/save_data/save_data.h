@@ -93,6 +93,10 @@ class SaveData : public SaveDataBase {
   /// Read back at once, but written off the main thread, so that no frame waits for the disk; lost if the process is
   /// killed within moments. For what the player would only choose again.
   void SaveSoon() { Write(&T::Describe, true); }
+  /// On the disk when it returns, as `Save`; where the disk refuses it, read back at once all the same and written as
+  /// soon as the disk takes writes, and false. For a mark that should outlive a kill but is not worth a broken screen,
+  /// such as tips seen or a list's order.
+  bool SaveOrLater();
   /// Throws `SaveDataSerializeException`, and then the store is as it was.
   static void Delete() { Remove(&T::Describe); }
 };
@@ -133,5 +137,10 @@ class SaveDataWrite {
   std::map<std::string, std::optional<std::string>> _changes;
   std::vector<const RecordInfo*> _dropped;
 };
+
+template <class T>
+bool SaveData<T>::SaveOrLater() {
+  return SaveDataWrite().Save(*this).CommitOrLater();
+}
 
 }  // namespace Pumice

@@ -12,7 +12,7 @@ void TipsSaveData::Discard() { DropCached(); }
 
 void TipsSaveData::SetDisplayed(const std::string& sceneName) {
   _displayedScenes.Add(sceneName);
-  SaveSoon();
+  SaveOrLater();
 }
 
 }  // namespace Game

@@ -16,7 +16,7 @@ std::optional<int> DailyBoxExpirationSaveData::DueAlertDay(int purchaseItemId, D
 
 void DailyBoxExpirationSaveData::MarkAsRead(int purchaseItemId, int leftDay) {
   ExpirationIds.Set(purchaseItemId, leftDay);
-  SaveSoon();
+  SaveOrLater();
 }
 
 void DailyBoxExpirationSaveData::RemoveOld(int purchaseItemId) {

@@ -46,7 +46,7 @@ void GachaSaveData::UpdateFirstGachaId(int newGachaId) {
 
 void GachaSaveData::CheckGachaType(GachaType newGachaType) {
   CheckedGachaTypes.Add(newGachaType);
-  SaveSoon();
+  SaveOrLater();
 }
 
 void GachaSaveData::OnAfterDeserialize() {

@@ -34,7 +34,7 @@ Array<Ref<DifficultySelectModel>> MusicSelectSaveData::CreateDifficultySelectMod
 
 void MusicTabSaveData::SaveSkipTagTips(bool isSkipTagTips) {
   _isSkipTagTips = isSkipTagTips;
-  SaveSoon();
+  SaveOrLater();
 }
 
 }  // namespace Game

@@ -21,7 +21,7 @@ class CheckableSaveData : public SaveData<T>, public ICheckableSaveData {
   bool IsChecked(int id) const override { return _checkedIdsArray.Contains(id); }
   void MarkAsChecked(const Array<int>& ids) override {
     _checkedIdsArray = _checkedIdsArray.Union(ids);
-    this->SaveSoon();
+    this->SaveOrLater();
   }
   bool AnyUnchecked() const { return ValidIds().Except(_checkedIdsArray).Any(); }
 

@@ -19,7 +19,7 @@ class EventRaveSaveData : public SaveData<EventRaveSaveData> {
   bool IsDisplayed(const std::string& sceneName) const { return _displayedScenes.Contains(sceneName); }
   void SetDisplayed(const std::string& sceneName) {
     if (!IsDisplayed(sceneName)) _displayedScenes.Add(sceneName);
-    SaveSoon();
+    SaveOrLater();
   }
 
   RECORD(EventRaveSaveData, _phase, _displayedScenes);

@@ -217,7 +217,7 @@ void GachaTopPresenter::UpdateSaveData(const Ref<GachaMaster>& gacha) {
   // A save writes the store, which an opening on the gacha looked at last need not wait for.
   if (!saved->CheckedGachaIDs.Add(gacha->Id) && saved->LastCheckGachaId == gacha->Id) return;
   saved->LastCheckGachaId = gacha->Id;
-  saved->SaveSoon();
+  saved->SaveOrLater();
 }
 
 void GachaTopPresenter::UpdateButtonState() {

@@ -9,13 +9,13 @@ DEFINE_RECORD_AS(InformationSaveData, "InformationSaveData");
 void InformationSaveData::MarkAsRead(const Array<Ref<Information>>& items) {
   ReadInformationIds.AddRange(items.Select([](const auto& item) { return item->Id; }));
   // A mark lost to a kill or a full disk shows the notice again, at worst.
-  SaveSoon();
+  SaveOrLater();
 }
 
 void InformationSaveData::RemoveOld(const Array<Ref<Information>>& published) {
   ReadInformationIds =
       ReadInformationIds.Items().Intersect(published.Select([](const auto& item) { return item->Id; })).ToSet();
-  SaveSoon();
+  SaveOrLater();
 }
 
 }  // namespace Game

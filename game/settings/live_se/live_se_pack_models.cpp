@@ -31,7 +31,7 @@ DEFINE_RECORD(LiveSEPackSaveData);
 
 void LiveSEPackSaveData::MarkAsRead(int packId) {
   _checkedPackIds.Add(packId);
-  SaveSoon();
+  SaveOrLater();
 }
 
 Array<Ref<LiveSEMaster>> LiveSEPackModel::Contents() const {

@@ -31,20 +31,20 @@ bool MusicShopModel::NotOwnedOnly() const { return _saveData->NotOwnedOnly; }
 
 void MusicShopModel::SetNotOwnedOnly(bool isOn) {
   _saveData->NotOwnedOnly = isOn;
-  _saveData->SaveSoon();
+  _saveData->SaveOrLater();
 }
 
 bool MusicShopModel::WishlistOnly() const { return _saveData->WishlistOnly; }
 
 void MusicShopModel::SetWishlistOnly(bool isOn) {
   _saveData->WishlistOnly = isOn;
-  _saveData->SaveSoon();
+  _saveData->SaveOrLater();
 }
 
 void MusicShopModel::SetChecked(const Array<Ref<MusicMaster>>& musics) {
   if (!IsMe) return;
   for (const auto& music : musics) _saveData->CheckedIds.Add(music->Id);
-  _saveData->SaveSoon();
+  _saveData->SaveOrLater();
 }
 
 Observable<> MusicShopListCell::OnPreview() const { return AddSE(_previewButton->OnClick()); }

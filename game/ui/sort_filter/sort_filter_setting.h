@@ -56,7 +56,7 @@ class SortFilterSaveData : public SaveData<T>, public ISortFilterSaveData {
   void SetSortFilterSetting(Ref<SortFilterSetting> setting) override { _sortFilterSetting = std::move(setting); }
   int DefaultSortId() const override { return 0; }
   /// Behind the frame: a disk that refuses it costs the player a choice made again at the next visit.
-  void Save() override { SaveData<T>::SaveSoon(); }
+  void Save() override { SaveData<T>::SaveOrLater(); }
 
  protected:
   Ref<SortFilterSetting> _sortFilterSetting;
