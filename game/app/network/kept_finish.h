@@ -172,9 +172,9 @@ std::string KeepFromEnd(const PackedCall& call, std::string title, std::string s
 /// refuses it has it once it takes writes again.
 void ForgetFromEnd(const std::string& token);
 /// Until the finish kept behind the frame is on the disk, for a moment that may cost a few milliseconds, such as a
-/// press that ends a DJ simulator run: a game killed once it returns sends that finish after the next sign-in. A disk
-/// that refuses it has it again as the game plays on, and the finish's call, which waits for it too, tells the player
-/// should it still refuse.
+/// press that ends a DJ simulator run, or a live's song that ends within the write's time of its last note: a game
+/// killed once it returns sends that finish after the next sign-in. A disk that refuses it has it again as the game
+/// plays on, and the finish's call, which waits for it too, tells the player should it still refuse.
 void WaitUntilOnTheDisk();
 /// Makes the player's kept finish of that call again as `call` now holds it, for a live that played on after its finish
 /// failed in a way that kept it: a DJ simulator run after a refusal for now, whose later songs count in its finish. Its
