@@ -1364,6 +1364,32 @@ TEST_F(KeptAtSignIn, OnlyTheFirstFailingSignInSaysThatTheResultGoesAgainThoughIt
   }
 }
 
+// The first resend to meet the way to the title while the disk refuses writes: the player still hears the server's
+// failure and that the result goes again, the start ends at the title as without the disk's failure, and once the disk
+// takes writes the next failure says nothing more of it.
+TEST_F(KeptAtSignIn, TheWayToTheTitleTellsTheResultGoesAgainOnceThoughTheDiskRefusesWrites) {
+  const std::string inTheWay = Folders::Root() + "/preferences.partial";
+  const Disposable mended([&inTheWay] { std::filesystem::remove(inTheWay); });
+  const int maintenance = ToInt(ApiStatusCode::Maintenance);
+  Keep("live 1");
+  std::filesystem::create_directory(inTheWay);
+  const Task<> start = Start();
+  Fail(maintenance, "ただいまメンテナンス中です。");
+  EXPECT_EQ(Dialogue(),
+            "確認|ただいまメンテナンス中です。\n\n「はじまりの歌」の結果は端末に保存されています。\n"
+            "次のサインインの後や、次のライブを始める前に\nもう一度送ります。|タイトルに戻る");
+  Press(0);
+  EXPECT_TRUE(start.IsCanceled());
+  std::filesystem::remove(inTheWay);
+  RunSeconds(1);
+  const Task<> signIn = SignIn();
+  Fail(maintenance, "ただいまメンテナンス中です。");
+  EXPECT_EQ(Dialogue(), "確認|ただいまメンテナンス中です。|タイトルに戻る");
+  Press(0);
+  EXPECT_TRUE(signIn.IsCompleted());
+  EXPECT_TRUE(KeptFinish::IsUnanswered("A"));
+}
+
 // The note of what a live counted later brought, spoilt or emptied before the player is told: the player still hears
 // that a live's result went through, once, though its details are lost.
 TEST_F(KeptAtSignIn, ALiveCountedWhoseNoteIsSpoiltIsStillTold) {
