@@ -99,15 +99,13 @@ void EventNextEpisodeView::SetData(Ref<EventMaster> event, int points, bool isMa
     SetActiveIfPresent(_nextEpisodeName, false);
     // With no story there is no picture to frame.
     SetActiveIfPresent(_nextEpisodeFrame, false);
-    // The words say it all: a dash for the points beside them would read as a stray mark.
     _nextEpisodeTillText->SetText(GameText::HasNoEventEpisode);
-    _nextEpisodeStillNeededPoints->SetActive(false);
+    _nextEpisodeStillNeededPoints->SetText("-");
     _mapButton->SetActive(isMapAllowed && HasSpecialMapEvent(points));
     return;
   }
 
   SetActiveIfPresent(_nextEpisodeFrame, true);
-  _nextEpisodeStillNeededPoints->SetActive(true);
   const auto locked = chapters.Where([&](const auto& chapter) { return !chapter->IsAvailable(points); })
                           .OrderBy([](const auto& chapter) { return chapter->GetChapterNumber(); });
   if (locked.Any()) {
