@@ -26,6 +26,7 @@ namespace {
 constexpr float FadeSeconds = 0.3f;
 /// As a share of the screen's width.
 constexpr float SwipeDistance = 0.1f;
+constexpr int TutorialBackgroundId = 10092;
 constexpr int UpdateIntervalMilliseconds = 300;
 /// The waits before the greeting and the two idle lines. After those she is silent until tapped.
 constexpr std::array<int, 3> IntervalSeconds{1, 19, 25};
@@ -109,9 +110,9 @@ Task<> HomeBackgroundView::ShowAsync(bool isFirst) {
   _illust.SetPlaying(false);
   co_await WhileAlive(_live2d->HideAsync());
 
-  // In the tutorial home stands in its own scenery too, without a member: the tutorial's stories play over it.
+  // The tutorial's stories play over home's own backdrop, without a member.
   if (TutorialManager::IsBeginnerTutorial()) {
-    co_await ShowSceneryAsync(TownBackgroundId());
+    co_await ShowSceneryAsync(TutorialBackgroundId);
   } else if (_saveData->Mode == Mode::Live2D) {
     const auto greeting = isFirst ? CharacterModule::Greeting() : Live2DUIChatCategory::MenuCommon;
     co_await WhenAll(_live2d->ShowAsync(CurrentCard(), greeting, Live2DUIPosition::Center),
